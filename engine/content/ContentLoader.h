@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/reflect/ContentContext.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Asset;
+class Content;
+class Entity;
+class Object;
+class Scene;
+struct TypeInfo;
+
+/// Reads one content file into objects, strictly: every problem is reported with the file, the JSON
+/// path and what was expected; a file with errors yields nothing.
+class ContentLoader final : public LoadContext {
+public:
+    ContentLoader(Content& content, std::string file);
+
+    /// Parses the file; false (with an error) when it is not valid JSON.
+    bool Parse();
+    [[nodiscard]] const nlohmann::json& json() const { return json_; }
+
+    /// An asset from an asset file; registered with the content before its fields are read, so that
+    /// references may go round in a circle.
+    std::unique_ptr<Asset> LoadAsset(const std::string& contentPath, const std::string& name,
+                                     const std::function<void(Asset*)>& registerEarly);
+    /// The root entity of a template file; detached, never active.
+    std::unique_ptr<Entity> LoadTemplate();
+    /// A scene's root entities, not yet active.
+    bool LoadScene(Scene& scene);
+
+    Object* ResolveReference(const nlohmann::json& reference) override;
+
+    /// Reads every member of `json` into the fields of `object` of `type`, except the reserved keys.
+    void LoadFields(const nlohmann::json& json, const TypeInfo& type, Object& object,
+                    const std::vector<std::string_view>& reserved);
+
+private:
+    struct Pending {
+        const nlohmann::json* json;
+        Object* object;
+        const TypeInfo* type;
+        std::string path;
+        std::vector<std::string_view> reserved;
+    };
+
+    Entity* BuildEntity(const nlohmann::json& json, Entity* parent);
+    void LoadPendingFields();
+    void ValidateAll();
+
+    Content& content_;
+    nlohmann::json json_;
+    std::map<std::string, Object*> ids_;
+    std::vector<Pending> pending_;
+    std::vector<Entity*> built_;
+};
+
+} // namespace Engine

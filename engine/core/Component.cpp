@@ -1,0 +1,56 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace Engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::transform() const { return entity_->transform(); }
+const std::string& Component::tag() const { return entity_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return entity_->CompareTag(tag); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || destroyed_) return;
+    enabled_ = enabled;
+    if (entity_) Lifecycle::RefreshComponent(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!entity_ || !entity_->activeInHierarchy() || destroyed_) {
+        Log::Error("A routine couldn't be started because the entity '" + (entity_ ? entity_->name() : name()) +
+                       "' is inactive.",
+                   this);
+        return {};
+    }
+    return Runtime::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (handle) Runtime::Current().routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() { Runtime::Current().routines().StopAll(*this); }
+
+void Component::Invoke(std::string_view operation, float delay) {
+    Runtime::Current().routines().Invoke(*this, operation, delay, 0, false);
+}
+
+void Component::InvokeRepeating(std::string_view operation, float first, float period) {
+    Runtime::Current().routines().Invoke(*this, operation, first, period, true);
+}
+
+void Component::CancelInvoke(std::string_view operation) { Runtime::Current().routines().CancelInvoke(*this, operation); }
+void Component::CancelInvoke() { Runtime::Current().routines().CancelInvokes(*this); }
+
+bool Component::IsInvoking(std::string_view operation) const {
+    return Runtime::Current().routines().IsInvoking(*this, operation);
+}
+bool Component::IsInvoking() const { return Runtime::Current().routines().IsInvoking(*this); }
+
+} // namespace Engine

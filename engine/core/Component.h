@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "engine/routines/Routine.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Entity;
+class Transform;
+class Collider;
+struct Collision;
+
+/// A piece of behaviour on an entity. A component is *live* while it is enabled and its entity is
+/// active in the hierarchy.
+///
+/// Hook order (all synchronous, main thread):
+/// - `Awake` once, the first time the entity is active in the hierarchy, even when disabled.
+/// - `OnEnable` right after `Awake` when enabled, and on every later change to live.
+/// - `Start` once, before the first `Update`, in the frame after the component first became live.
+/// - `Update`, `LateUpdate` every frame while live; `FixedUpdate` every fixed step while live.
+/// - `OnDisable` on every change from live, including before destruction.
+/// - `OnDestroy` when destroyed, only if `Awake` ran.
+/// Activating a subtree walks entities depth first, parents before children, and on each entity the
+/// components in order, each getting `Awake` then `OnEnable`; deactivation calls `OnDisable` in the
+/// same order.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    [[nodiscard]] Entity& entity() const { return *entity_; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] const std::string& tag() const;
+    [[nodiscard]] bool CompareTag(std::string_view tag) const;
+
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    /// Enables or disables; on an active entity this calls `OnEnable` or `OnDisable` at once.
+    void SetEnabled(bool enabled);
+    /// Enabled and on an entity active in the hierarchy.
+    [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+
+    /// Lookups on this component's entity (see Entity).
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Routines (see Routine.h). Stopped for good when the entity is deactivated or destroyed;
+    // disabling the component alone does not stop them.
+
+    /// Runs `routine` synchronously up to its first suspension. On an inactive entity it does not start
+    /// and logs an error. The handle stops it with `StopRoutine`.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Delayed calls of this component's own operations by name, in scaled time. They fire while the
+    // component is disabled and are cancelled when its entity is deactivated or it is destroyed.
+
+    void Invoke(std::string_view operation, float delay);
+    /// Calls `operation` after `first` seconds and then every `period` seconds (a period <= 0 is
+    /// refused with an error and the call happens once).
+    void InvokeRepeating(std::string_view operation, float first, float period);
+    void CancelInvoke(std::string_view operation);
+    void CancelInvoke();
+    [[nodiscard]] bool IsInvoking(std::string_view operation) const;
+    [[nodiscard]] bool IsInvoking() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    // The default per-frame hooks remove themselves on their first call, so the frame loop only keeps
+    // calling the hooks a type overrides.
+    virtual void Update() { hookMask_ &= ~UpdateHook; }
+    virtual void FixedUpdate() { hookMask_ &= ~FixedUpdateHook; }
+    virtual void LateUpdate() { hookMask_ &= ~LateUpdateHook; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    // Hooks called by the content loader and other engine parts; public so that packages of the host
+    // (physics, UI) can deliver them.
+    virtual void OnValidate() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+
+private:
+    friend class Entity;
+    friend class Lifecycle;
+    friend class Runtime;
+    friend class EntityCloner;
+    friend class ContentLoader;
+
+    enum Hook : unsigned { UpdateHook = 1, FixedUpdateHook = 2, LateUpdateHook = 4 };
+
+    Entity* entity_ = nullptr;
+    unsigned hookMask_ = UpdateHook | FixedUpdateHook | LateUpdateHook;
+    uint32_t liveOrder_ = 0; // position in the runtime's live list while live
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool startPending_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace Engine

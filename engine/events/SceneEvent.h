@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/events/Delegate.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/FieldTraits.h"
+#include "engine/reflect/TypeInfo.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+/// One authored call of a scene event: a target object, an operation, and what to pass.
+struct PersistentCall {
+    enum class Mode {
+        Dynamic, ///< forward the event's arguments
+        Void,    ///< no arguments
+        Static,  ///< a constant set in content
+    };
+    using StaticValue = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
+
+    Ref<Object> target;
+    std::string method;
+    Mode mode = Mode::Void;
+    StaticValue argument;
+    const OperationInfo* operation = nullptr;
+
+    /// Calls it on its target without event arguments (void and static modes). False when the target is gone.
+    bool CallWithoutEventArguments() const;
+};
+
+namespace detail {
+/// Reads the authored calls of a scene event whose arguments have the given types.
+void LoadPersistentCalls(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
+                         std::vector<PersistentCall>& calls, LoadContext& context);
+nlohmann::json DumpPersistentCalls(const std::vector<PersistentCall>& calls);
+} // namespace detail
+
+/// The authored wiring of an event with zero to two arguments.
+///
+/// `Invoke` calls the persistent calls in authored order, then the runtime listeners in order of
+/// addition, each over a snapshot; calls to destroyed targets are skipped.
+template <class... Args>
+class SceneEvent {
+    static_assert(sizeof...(Args) <= 2, "scene events carry at most two arguments");
+
+public:
+    void Invoke(const Args&... args) const {
+        if (calls_) {
+            const std::shared_ptr<const std::vector<PersistentCall>> snapshot = calls_;
+            for (const PersistentCall& call : *snapshot) Call(call, args...);
+        }
+        listeners_.Invoke(args...);
+    }
+
+    /// Adds a runtime listener; the token removes it.
+    DelegateToken AddListener(std::function<void(Args...)> listener) { return listeners_.Add(std::move(listener)); }
+    template <class T, class Method>
+    DelegateToken AddListener(T* object, Method method) {
+        return listeners_.Add(object, method);
+    }
+    bool RemoveListener(DelegateToken token) { return listeners_.Remove(token); }
+    template <class T, class Method>
+    bool RemoveListener(T* object, Method method) {
+        return listeners_.Remove(object, method);
+    }
+    /// Removes the runtime listeners; the authored calls stay.
+    void RemoveAllListeners() { listeners_.Clear(); }
+    [[nodiscard]] size_t listenerCount() const { return listeners_.Count(); }
+
+    // The authored calls, for debug listings and tests.
+    [[nodiscard]] int GetPersistentEventCount() const { return calls_ ? static_cast<int>(calls_->size()) : 0; }
+    [[nodiscard]] Object* GetPersistentTarget(int index) const { return (*calls_)[index].target.get(); }
+    [[nodiscard]] const std::string& GetPersistentMethodName(int index) const { return (*calls_)[index].method; }
+    [[nodiscard]] const std::vector<PersistentCall>& persistentCalls() const {
+        static const std::vector<PersistentCall> none;
+        return calls_ ? *calls_ : none;
+    }
+    /// Replaces the authored calls (the content loader and tests).
+    void SetPersistentCalls(std::vector<PersistentCall> calls) {
+        calls_ = std::make_shared<std::vector<PersistentCall>>(std::move(calls));
+    }
+
+    static std::vector<std::type_index> ArgumentTypes() { return {std::type_index(typeid(Args))...}; }
+
+private:
+    static void Call(const PersistentCall& call, const Args&... args) {
+        if (call.mode != PersistentCall::Mode::Dynamic) {
+            call.CallWithoutEventArguments();
+            return;
+        }
+        if constexpr (sizeof...(Args) > 0) {
+            Object* target = call.target.get();
+            if (!target) return;
+            if (const auto* typed = call.operation->template Typed<Args...>()) (*typed)(*target, args...);
+        }
+    }
+
+    std::shared_ptr<std::vector<PersistentCall>> calls_;
+    Delegate<void(Args...)> listeners_;
+};
+
+template <class... Args>
+struct FieldTraits<SceneEvent<Args...>> {
+    static void Load(const nlohmann::json& json, SceneEvent<Args...>& value, LoadContext& context) {
+        std::vector<PersistentCall> calls;
+        detail::LoadPersistentCalls(json, SceneEvent<Args...>::ArgumentTypes(), calls, context);
+        value.SetPersistentCalls(std::move(calls));
+    }
+    static void Clone(const SceneEvent<Args...>& from, SceneEvent<Args...>& to, CloneContext& context) {
+        std::vector<PersistentCall> calls = from.persistentCalls();
+        for (PersistentCall& call : calls) {
+            if (Object* target = call.target.get()) call.target = Ref<Object>(context.Remap(target));
+            if (auto* object = std::get_if<Ref<Object>>(&call.argument))
+                if (Object* argument = object->get()) *object = Ref<Object>(context.Remap(argument));
+        }
+        to.SetPersistentCalls(std::move(calls));
+    }
+    static nlohmann::json Dump(const SceneEvent<Args...>& value) {
+        return detail::DumpPersistentCalls(value.persistentCalls());
+    }
+    static std::string Expected() { return "a list of calls [{\"target\": ..., \"method\": ...}]"; }
+};
+
+} // namespace Engine

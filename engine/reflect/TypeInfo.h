@@ -1,0 +1,107 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class LoadContext;
+class CloneContext;
+
+/// How one C++ value type is read from content, copied for `Instantiate`, and shown for inspection.
+class FieldCodec {
+public:
+    virtual ~FieldCodec() = default;
+    /// Reads `json` into `value`; problems are reported to `context` at its current path.
+    virtual void Load(const nlohmann::json& json, void* value, LoadContext& context) const = 0;
+    /// Copies `from` into `to`, remapping references that point inside the cloned tree.
+    virtual void Clone(const void* from, void* to, CloneContext& context) const = 0;
+    /// The value as content JSON (references as their text form).
+    virtual nlohmann::json Dump(const void* value) const = 0;
+    /// What the codec expects, for error messages ("int", "reference to Engine.Entity").
+    [[nodiscard]] virtual std::string Expected() const = 0;
+};
+
+struct FieldInfo {
+    std::string name;
+    const FieldCodec* codec = nullptr;
+    /// The field inside an instance; `self` is the instance as its type's `self` pointer (see TypeInfo).
+    std::function<void*(void* self)> access;
+};
+
+/// An operation callable by name: from scene events, delayed calls and animation events.
+/// Parameters are the decayed C++ types; at most two.
+class OperationInfo {
+public:
+    OperationInfo(std::string name, std::vector<std::type_index> parameters, std::vector<std::string> parameterNames)
+        : name_(std::move(name)), parameters_(std::move(parameters)), parameterNames_(std::move(parameterNames)) {}
+    virtual ~OperationInfo() = default;
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] const std::vector<std::type_index>& parameters() const { return parameters_; }
+    /// "SetValue(int)" for messages.
+    [[nodiscard]] std::string Signature() const;
+
+    /// Calls an operation without parameters. Returns false when the operation takes parameters.
+    virtual bool InvokeWithoutArguments(Object& target) const = 0;
+
+    /// Whether the operation takes one object parameter (a pointer to an object type or interface).
+    [[nodiscard]] virtual bool TakesObject() const = 0;
+    /// Whether `argument` (or null) can be passed as that object parameter.
+    [[nodiscard]] virtual bool AcceptsObject(Object* argument) const = 0;
+    /// Calls with one object parameter, converted to the parameter's type (null when it is not one).
+    virtual bool InvokeWithObject(Object& target, Object* argument) const = 0;
+
+    /// The typed call for an exact parameter list, or null when the parameters differ.
+    template <class... P>
+    [[nodiscard]] const std::function<void(Object&, const P&...)>* Typed() const {
+        if (parameters_ != std::vector<std::type_index>{typeid(P)...}) return nullptr;
+        return static_cast<const std::function<void(Object&, const P&...)>*>(TypedErased());
+    }
+
+protected:
+    [[nodiscard]] virtual const void* TypedErased() const = 0;
+
+private:
+    std::string name_;
+    std::vector<std::type_index> parameters_;
+    std::vector<std::string> parameterNames_;
+};
+
+/// A registered type: an object type (entities, components, assets) or an inline record.
+struct TypeInfo {
+    std::string name; ///< qualified: "GameCore.IntVariable"
+    std::type_index type = typeid(void);
+    const TypeInfo* base = nullptr;
+    bool isObject = false;   ///< derives from Engine::Object
+    bool isAbstract = false; ///< no factory
+    /// For objects: a new instance, not yet given content. For records: a new instance as `self`.
+    std::function<Object*()> createObject;
+    std::function<void*()> createRecord;
+    std::function<void(void*)> destroyRecord;
+    /// Object types: `self` is the Object*. Records: `self` is the record's own address, and this turns
+    /// it into the base record's address.
+    std::function<void*(void*)> upcastRecord;
+    std::vector<FieldInfo> fields;
+    std::vector<std::unique_ptr<OperationInfo>> operations;
+
+    /// Whether this type is `other` or derives from it.
+    [[nodiscard]] bool IsA(const TypeInfo& other) const;
+    /// Finds a field here or in a base; `owner` receives the type that declares it.
+    [[nodiscard]] const FieldInfo* FindField(std::string_view fieldName, const TypeInfo** owner = nullptr) const;
+    /// Every operation named `name` here and in the bases, most derived first.
+    [[nodiscard]] std::vector<const OperationInfo*> FindOperations(std::string_view operationName) const;
+    /// The operation with exactly these parameters, here or in a base.
+    [[nodiscard]] const OperationInfo* FindOperation(std::string_view operationName,
+                                                     const std::vector<std::type_index>& parameters) const;
+    /// `self` of this type seen as `self` of `ancestor` (records need pointer adjustment).
+    [[nodiscard]] void* SelfAs(void* self, const TypeInfo& ancestor) const;
+};
+
+} // namespace Engine
