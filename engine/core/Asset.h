@@ -11,7 +11,7 @@ namespace Engine {
 /// set and `OnValidate` ran), `OnDisable` and `OnDestroy` when the runtime shuts down.
 class Asset : public Object {
 public:
-    Asset();
+    Asset() = default;
 
     /// The content path the asset was loaded from ("Resources/Data/Player/Coins"), or empty for an
     /// asset created at run time.

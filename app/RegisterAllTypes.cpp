@@ -1,0 +1,5 @@
+#include "RegisterAllTypes.h"
+
+#include "engine/core/EngineTypes.h"
+
+void RegisterAllTypes() { Engine::RegisterEngineTypes(); }

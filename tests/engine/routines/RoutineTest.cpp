@@ -1,0 +1,174 @@
+#include "RuntimeFixture.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Engine::Testing;
+
+namespace {
+
+class Waiter : public Component {
+public:
+    std::vector<std::string> events;
+    int pings = 0;
+    void Ping() { ++pings; }
+    static void Describe(TypeBuilder<Waiter>& t) {
+        t.Base<Component>();
+        t.Operation("Ping", &Waiter::Ping);
+    }
+
+    Routine WaitThenMark(float seconds) {
+        events.push_back("begin");
+        co_await WaitSeconds(seconds);
+        events.push_back("after " + std::to_string(Time::frameCount()));
+    }
+    Routine Child() {
+        events.push_back("child begin");
+        co_await NextFrame();
+        events.push_back("child end");
+    }
+    Routine Parent() {
+        events.push_back("parent begin");
+        co_await Child();
+        events.push_back("parent end");
+    }
+    Routine Forever() {
+        while (true) {
+            events.push_back("tick");
+            co_await NextFrame();
+        }
+    }
+    Routine EndOfFrameTwice() {
+        co_await EndOfFrame();
+        events.push_back("end " + std::to_string(Time::frameCount()));
+        co_await EndOfFrame();
+        events.push_back("end " + std::to_string(Time::frameCount()));
+    }
+};
+
+class RoutineTest : public RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        TypeRegistry::Instance().Register<Waiter>("Tests.Waiter");
+        waiter = Entity::Create("W")->AddComponent<Waiter>();
+    }
+    Waiter* waiter = nullptr;
+};
+
+TEST_F(RoutineTest, WaitSecondsAtDifferentTimeScales) {
+    struct Case {
+        float timeScale;
+        int expectedFrame; // first frame whose scaled time since the wait reaches 1 s at 0.25 s frames
+    };
+    for (const Case c : {Case{1.0f, 4}, Case{0.5f, 8}, Case{0.0f, -1}}) {
+        waiter->events.clear();
+        Time::SetTimeScale(c.timeScale);
+        const int start = Time::frameCount();
+        waiter->StartRoutine(waiter->WaitThenMark(1.0f));
+        for (int i = 0; i < 12; ++i) Step(1, 0.25f);
+        if (c.expectedFrame < 0) {
+            EXPECT_EQ(waiter->events, std::vector<std::string>{"begin"}) << "a time scale of 0 never ends the wait";
+        } else {
+            EXPECT_EQ(waiter->events,
+                      (std::vector<std::string>{"begin", "after " + std::to_string(start + c.expectedFrame)}))
+                << c.timeScale;
+        }
+        waiter->StopAllRoutines();
+    }
+}
+
+TEST_F(RoutineTest, ZeroSecondsResumesNextFrameAndRealtimeIgnoresTheTimeScale) {
+    waiter->StartRoutine(waiter->WaitThenMark(0));
+    EXPECT_EQ(waiter->events.size(), 1u) << "runs synchronously up to its first wait";
+    Step();
+    EXPECT_EQ(waiter->events.size(), 2u);
+
+    Time::SetTimeScale(0);
+    bool done = false;
+    struct Local {
+        static Routine Realtime(bool& flag) {
+            co_await WaitSecondsRealtime(0.5f);
+            flag = true;
+        }
+    };
+    waiter->StartRoutine(Local::Realtime(done));
+    Step(2, 0.2f);
+    EXPECT_FALSE(done);
+    Step(1, 0.2f);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndFirst) {
+    waiter->StartRoutine(waiter->Parent());
+    EXPECT_EQ(waiter->events, (std::vector<std::string>{"parent begin", "child begin"}));
+    Step();
+    EXPECT_EQ(waiter->events, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesForGoodButDisablingDoesNot) {
+    waiter->StartRoutine(waiter->Forever());
+    waiter->SetEnabled(false);
+    Step();
+    EXPECT_EQ(waiter->events.size(), 2u) << "a disabled component's routines go on";
+    waiter->entity().SetActive(false);
+    waiter->entity().SetActive(true);
+    waiter->SetEnabled(true);
+    Step(3);
+    EXPECT_EQ(waiter->events.size(), 2u) << "deactivation stopped it for good";
+    EXPECT_EQ(runtime().routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartOnAnInactiveEntityIsRefusedAndStopByHandle) {
+    RoutineHandle handle = waiter->StartRoutine(waiter->Forever());
+    EXPECT_TRUE(handle);
+    waiter->StopRoutine(handle);
+    Step();
+    EXPECT_EQ(waiter->events.size(), 1u);
+    waiter->entity().SetActive(false);
+    EXPECT_FALSE(waiter->StartRoutine(waiter->Forever()));
+    EXPECT_TRUE(log().Contains("inactive"));
+}
+
+TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrameThenTheNext) {
+    waiter->StartRoutine(waiter->EndOfFrameTwice());
+    Step();
+    Step();
+    EXPECT_EQ(waiter->events, (std::vector<std::string>{"end 1", "end 2"}));
+}
+
+TEST_F(RoutineTest, DelayedCallsByName) {
+    waiter->Invoke("Ping", 0.5f);
+    waiter->InvokeRepeating("Ping", 1.0f, 0.25f);
+    EXPECT_TRUE(waiter->IsInvoking("Ping"));
+    Step(2, 0.25f);
+    EXPECT_EQ(waiter->pings, 1);
+    waiter->SetEnabled(false); // delayed calls fire while disabled
+    Step(4, 0.25f);            // t = 1.0, 1.25, 1.5: repeating fires at 1.0, 1.25, 1.5
+    EXPECT_EQ(waiter->pings, 4);
+    waiter->CancelInvoke("Ping");
+    Step(4, 0.25f);
+    EXPECT_EQ(waiter->pings, 4);
+    EXPECT_FALSE(waiter->IsInvoking());
+
+    waiter->Invoke("Missing", 0);
+    waiter->Invoke("Missing", 0);
+    EXPECT_EQ(log().Messages(LogLevel::Error).size(), 1u) << "an unknown name is logged once";
+
+    waiter->InvokeRepeating("Ping", 0, 0); // never spins
+    Step(3, 0.25f);
+    EXPECT_EQ(waiter->pings, 5);
+
+    waiter->InvokeRepeating("Ping", 0.1f, 0.1f);
+    waiter->entity().SetActive(false); // deactivation cancels
+    waiter->entity().SetActive(true);
+    Step(3);
+    EXPECT_EQ(waiter->pings, 5);
+}
+
+} // namespace
