@@ -1,5 +1,9 @@
 #include "RegisterAllTypes.h"
 
+#include "SampleComponents.h"
 #include "engine/core/EngineTypes.h"
 
-void RegisterAllTypes() { Engine::RegisterEngineTypes(); }
+void RegisterAllTypes() {
+    Engine::RegisterEngineTypes();
+    Sample::RegisterSampleTypes();
+}

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/object/Ref.h"
+#include "engine/prefs/Prefs.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,6 @@ namespace Engine {
 
 class Asset;
 class Content;
-class Prefs;
 class RoutineScheduler;
 class SceneLoadOperation;
 struct ProjectSettings;

@@ -40,23 +40,20 @@ public:
     }
 
     /// Adds a callable; the token removes it.
-    DelegateToken Add(Function function) { return Push(Entry{{}, {}, {}, std::move(function)}); }
+    DelegateToken Add(Function function) { return Push(Entry{std::move(function), {}, 0}, MethodKey{}); }
 
     /// Adds `object.method(args...)`; skipped once `object` is destroyed, removable with Remove(object, method).
     template <class T, class Method>
     DelegateToken Add(T* object, Method method) {
-        Entry entry;
-        entry.bound = ToObjectRef(Ref<T>(object));
-        entry.method = MethodKey::Of(method);
-        entry.function = [object, method](Args... args) { (object->*method)(args...); };
-        return Push(std::move(entry));
+        Entry entry{[object, method](Args... args) { (object->*method)(args...); }, ToObjectRef(Ref<T>(object)), 0};
+        return Push(std::move(entry), MethodKey::Of(method));
     }
 
     bool Remove(DelegateToken token) {
-        auto& entries = Writable();
-        for (auto it = entries.begin(); it != entries.end(); ++it)
-            if (it->id == token.id) {
-                entries.erase(it);
+        if (!entries_) return false;
+        for (size_t i = 0; i < entries_->entries.size(); ++i)
+            if (entries_->entries[i].id == token.id) {
+                Erase(i);
                 return true;
             }
         return false;
@@ -67,24 +64,24 @@ public:
     bool Remove(T* object, Method method) {
         const Ref<Object> bound = ToObjectRef(Ref<T>(object));
         const MethodKey key = MethodKey::Of(method);
-        auto& entries = Writable();
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-            if (it->bound == bound && it->method == key) {
-                entries.erase(std::next(it).base());
+        if (!entries_) return false;
+        for (size_t i = entries_->entries.size(); i-- > 0;)
+            if (entries_->entries[i].bound == bound && entries_->keys[i] == key) {
+                Erase(i);
                 return true;
             }
         return false;
     }
 
     void Clear() { entries_.reset(); }
-    [[nodiscard]] size_t Count() const { return entries_ ? entries_->size() : 0; }
+    [[nodiscard]] size_t Count() const { return entries_ ? entries_->entries.size() : 0; }
     [[nodiscard]] bool Empty() const { return Count() == 0; }
 
     void Invoke(Args... args) const {
         if (!entries_) return;
         // Holding the list keeps this walk's snapshot; a change during the walk copies it first.
-        const std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
-        for (const Entry& entry : *snapshot) {
+        const std::shared_ptr<const List> snapshot = entries_;
+        for (const Entry& entry : snapshot->entries) {
             if (!entry.bound.IsNull() && !entry.bound) continue;
             entry.function(args...);
         }
@@ -112,27 +109,40 @@ private:
         }
     };
 
+    // What a call walks; kept small so that a walk stays in cache.
     struct Entry {
-        Ref<Object> bound;
-        MethodKey method;
-        uint64_t id = 0;
         Function function;
+        Ref<Object> bound;
+        uint64_t id = 0;
+    };
+    // The member function identities live beside the entries: only removal reads them.
+    struct List {
+        std::vector<Entry> entries;
+        std::vector<MethodKey> keys;
     };
 
-    std::vector<Entry>& Writable() {
-        if (!entries_) entries_ = std::make_shared<std::vector<Entry>>();
-        else if (entries_.use_count() > 1) entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+    List& Writable() {
+        if (!entries_) entries_ = std::make_shared<List>();
+        else if (entries_.use_count() > 1) entries_ = std::make_shared<List>(*entries_);
         return *entries_;
     }
 
-    DelegateToken Push(Entry entry) {
+    void Erase(size_t index) {
+        List& list = Writable();
+        list.entries.erase(list.entries.begin() + static_cast<std::ptrdiff_t>(index));
+        list.keys.erase(list.keys.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+    DelegateToken Push(Entry entry, MethodKey key) {
         entry.id = nextId_++;
         const DelegateToken token{entry.id};
-        Writable().push_back(std::move(entry));
+        List& list = Writable();
+        list.entries.push_back(std::move(entry));
+        list.keys.push_back(key);
         return token;
     }
 
-    std::shared_ptr<std::vector<Entry>> entries_;
+    std::shared_ptr<List> entries_;
     uint64_t nextId_ = 1;
 };
 

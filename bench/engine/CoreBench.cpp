@@ -1,0 +1,115 @@
+// Costs of the host core: callbacks, the frame loop and scene loading.
+
+#include "RegisterAllTypes.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/Delegate.h"
+#include "engine/events/SceneEvent.h"
+#include "engine/reflect/TypeRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+using namespace Engine;
+
+namespace {
+
+int sink = 0;
+void Count(int v) { sink += v; }
+
+class Target : public Component {
+public:
+    int total = 0;
+    void Add(int v) { total += v; }
+    static void Describe(TypeBuilder<Target>& t) {
+        t.Base<Component>();
+        t.Field("total", &Target::total);
+        t.Operation("Add", &Target::Add);
+    }
+};
+
+class Empty : public Component {
+protected:
+    void Update() override {}
+};
+
+constexpr int kHandlers = 64;
+
+void BM_VectorOfStdFunction(benchmark::State& state) {
+    std::vector<std::function<void(int)>> handlers(kHandlers, [](int v) { Count(v); });
+    for (auto _ : state)
+        for (const auto& h : handlers) h(1);
+    state.SetItemsProcessed(state.iterations() * kHandlers);
+}
+BENCHMARK(BM_VectorOfStdFunction);
+
+void BM_DelegateInvoke(benchmark::State& state) {
+    Delegate<void(int)> d;
+    for (int i = 0; i < kHandlers; ++i) d.Add([](int v) { Count(v); });
+    for (auto _ : state) d.Invoke(1);
+    state.SetItemsProcessed(state.iterations() * kHandlers);
+}
+BENCHMARK(BM_DelegateInvoke);
+
+void BM_SceneEventPersistentCall(benchmark::State& state) {
+    RegisterAllTypes();
+    TypeRegistry::Instance().Register<Target>("Bench.Target");
+    Runtime runtime;
+    Target* target = Entity::Create("T")->AddComponent<Target>();
+    const OperationInfo* add = TypeRegistry::Instance().Find<Target>()->FindOperations("Add").front();
+    std::vector<PersistentCall> calls(kHandlers);
+    for (PersistentCall& c : calls) {
+        c.target = Ref<Object>(target);
+        c.method = "Add";
+        c.mode = PersistentCall::Mode::Dynamic;
+        c.operation = add;
+    }
+    SceneEvent<int> event;
+    event.SetPersistentCalls(std::move(calls));
+    for (auto _ : state) event.Invoke(1);
+    state.SetItemsProcessed(state.iterations() * kHandlers);
+}
+BENCHMARK(BM_SceneEventPersistentCall);
+
+void BM_FrameOverheadPerComponent(benchmark::State& state) {
+    RegisterAllTypes();
+    Runtime runtime;
+    const int count = static_cast<int>(state.range(0));
+    Entity* root = Entity::Create("root");
+    for (int i = 0; i < count; ++i) Entity::Create("e", root)->AddComponent<Empty>();
+    runtime.Step(0.016f);
+    for (auto _ : state) runtime.Step(0.016f);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameOverheadPerComponent)->Arg(10000);
+
+void BM_LoadScene(benchmark::State& state) {
+    RegisterAllTypes();
+    TypeRegistry::Instance().Register<Target>("Bench.Target");
+    const int count = static_cast<int>(state.range(0));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("aw-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "project.json") << R"({"scenes": ["Big"]})";
+    {
+        std::ofstream scene(dir / "scenes/Big.scene.json");
+        scene << R"({"entities": [)";
+        for (int i = 0; i < count; ++i)
+            scene << (i ? "," : "") << R"({"id": "e)" << i << R"(", "name": "E", "transform": {"position": [1, 2, 3]},
+                "components": [{"type": "Bench.Target", "total": )" << i << "}]}";
+        scene << "]}";
+    }
+    Runtime::Options options;
+    options.contentRoot = dir.string();
+    Runtime runtime(std::move(options));
+    for (auto _ : state) runtime.LoadScene("Big");
+    state.SetItemsProcessed(state.iterations() * count);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
