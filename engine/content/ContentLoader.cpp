@@ -302,7 +302,9 @@ Object* ContentLoader::ResolveReference(const nlohmann::json& reference) {
               reference.dump());
         return nullptr;
     }
-    const auto& [kind, value] = *reference.items().begin();
+    const auto member = reference.begin();
+    const std::string& kind = member.key();
+    const nlohmann::json& value = member.value();
     if (!value.is_string()) {
         Error("the \"" + kind + "\" of a reference is a string, found " + detail::JsonKind(value));
         return nullptr;
