@@ -180,7 +180,6 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
     if (file == files_.end() || (file->second.kind != Kind::Asset && file->second.kind != Kind::Text)) return nullptr;
 
     ++loadDepth_;
-    std::unique_ptr<Asset> asset;
     ContentLoader loader(*this, file->second.path);
     const std::string key(path);
     if (file->second.kind == Kind::Text) {
@@ -194,9 +193,7 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
         textAsset->assetPath_ = key;
         assets_.emplace(key, std::move(textAsset));
     } else if (loader.Parse()) {
-        // Registered before its fields are read, so that references may go round in a circle.
-        asset = loader.LoadAsset(key, NameOf(path), [&](Asset* early) { assets_.emplace(key, std::unique_ptr<Asset>(early)); });
-        if (asset) (void)asset.release(); // owned by assets_ since registerEarly
+        loader.LoadAsset(key, NameOf(path), [&](std::unique_ptr<Asset> early) { assets_.emplace(key, std::move(early)); });
     }
     --loadDepth_;
 

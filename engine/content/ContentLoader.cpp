@@ -54,8 +54,8 @@ void ContentLoader::LoadFields(const nlohmann::json& json, const TypeInfo& type,
     }
 }
 
-std::unique_ptr<Asset> ContentLoader::LoadAsset(const std::string& contentPath, const std::string& name,
-                                                const std::function<void(Asset*)>& registerEarly) {
+Asset* ContentLoader::LoadAsset(const std::string& contentPath, const std::string& name,
+                                const std::function<void(std::unique_ptr<Asset>)>& adopt) {
     if (!json_.is_object()) {
         Error("an asset file holds one object with a \"type\", found " + detail::JsonKind(json_));
         return nullptr;
@@ -80,14 +80,14 @@ std::unique_ptr<Asset> ContentLoader::LoadAsset(const std::string& contentPath, 
         Error("type '" + typeName + "' is abstract");
         return nullptr;
     }
-    std::unique_ptr<Asset> asset;
+    Asset* asset;
     {
         ContentIdScope contentIds;
-        asset.reset(static_cast<Asset*>(type->createObject()));
+        asset = static_cast<Asset*>(type->createObject());
     }
     asset->SetName(name);
     asset->assetPath_ = contentPath;
-    registerEarly(asset.get());
+    adopt(std::unique_ptr<Asset>(asset));
     const std::string outer = SwapPath("$");
     LoadFields(json_, *type, *asset, {"type"});
     SwapPath(outer);

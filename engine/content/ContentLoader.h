@@ -26,10 +26,10 @@ public:
     bool Parse();
     [[nodiscard]] const nlohmann::json& json() const { return json_; }
 
-    /// An asset from an asset file; registered with the content before its fields are read, so that
-    /// references may go round in a circle.
-    std::unique_ptr<Asset> LoadAsset(const std::string& contentPath, const std::string& name,
-                                     const std::function<void(Asset*)>& registerEarly);
+    /// Reads an asset file. The new asset is handed to `adopt` before its fields are read, so that
+    /// references may go round in a circle; check HasErrors() afterwards.
+    Asset* LoadAsset(const std::string& contentPath, const std::string& name,
+                     const std::function<void(std::unique_ptr<Asset>)>& adopt);
     /// The root entity of a template file; detached, never active.
     std::unique_ptr<Entity> LoadTemplate();
     /// A scene's root entities, not yet active.

@@ -47,8 +47,14 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(std::string_view nam
 
 std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(int buildIndex) {
     const std::string name = SceneNameAt(project(), buildIndex);
-    auto operation = LoadSceneAsync(name.empty() ? "#" + std::to_string(buildIndex) : name);
-    return operation;
+    if (name.empty()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list of project.json.");
+        auto failed = std::make_shared<SceneLoadOperation>("");
+        failed->done_ = true;
+        failed->progress_ = 1;
+        return failed;
+    }
+    return LoadSceneAsync(name);
 }
 
 void Runtime::ProcessSceneLoads() {

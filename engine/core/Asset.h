@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 /// A data asset: one content file, owned by the runtime for the whole run and shared by everything
 /// that refers to it. Hooks: `Awake` and `OnEnable` when it is first loaded (after every field is
 /// set and `OnValidate` ran), `OnDisable` and `OnDestroy` when the runtime shuts down.
@@ -22,6 +25,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnValidate() {}
+
+    static void Describe(TypeBuilder<Asset>& t);
 
 private:
     friend class Runtime;

@@ -11,6 +11,8 @@ namespace Engine {
 
 class Entity;
 class Transform;
+template <class T>
+class TypeBuilder;
 class Collider;
 struct Collision;
 
@@ -42,6 +44,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and on an entity active in the hierarchy.
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+
+    static void Describe(TypeBuilder<Component>& t);
 
     /// Lookups on this component's entity (see Entity).
     template <class T>

@@ -7,37 +7,30 @@
 
 namespace Engine {
 
-namespace {
-struct EntityOperations {
-    static void Describe(TypeBuilder<Entity>& t) {
-        t.Base<Object>();
-        t.Operation("SetActive", &Entity::SetActive);
-        t.Operation("SetTag", &Entity::SetTag);
-    }
-};
-struct ComponentOperations {
-    static void Describe(TypeBuilder<Component>& t) {
-        t.Base<Object>();
-        t.Property("enabled", &Component::SetEnabled);
-    }
-};
-} // namespace
+void Entity::Describe(TypeBuilder<Entity>& t) {
+    t.Base<Object>();
+    t.Operation("SetActive", &Entity::SetActive);
+    t.Operation("SetTag", &Entity::SetTag);
+}
+
+void Component::Describe(TypeBuilder<Component>& t) {
+    t.Base<Object>().Abstract();
+    t.Property("enabled", &Component::SetEnabled);
+}
+
+void Asset::Describe(TypeBuilder<Asset>& t) { t.Base<Object>().Abstract(); }
+
+void TextAsset::Describe(TypeBuilder<TextAsset>& t) { t.Base<Asset>(); }
 
 void RegisterEngineTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     if (registry.Find<Object>()) return;
-    registry.Register<Object>("Engine.Object").isAbstract = true;
-    TypeBuilder<Entity> entity(registry.Register<Entity>("Engine.Entity"), registry);
-    EntityOperations::Describe(entity);
-    TypeBuilder<Component> component(registry.Register<Component>("Engine.Component"), registry);
-    ComponentOperations::Describe(component);
-    registry.Register<Component>("Engine.Component").isAbstract = true;
-    registry.Register<Component>("Engine.Component").createObject = nullptr;
-    TypeBuilder<Transform>(registry.Register<Transform>("Engine.Transform"), registry).Base<Component>();
-    TypeBuilder<Asset>(registry.Register<Asset>("Engine.Asset"), registry).Base<Object>();
-    registry.Register<Asset>("Engine.Asset").isAbstract = true;
-    registry.Register<Asset>("Engine.Asset").createObject = nullptr;
-    TypeBuilder<TextAsset>(registry.Register<TextAsset>("Engine.TextAsset"), registry).Base<Asset>();
+    TypeBuilder<Object>(registry.Register<Object>("Engine.Object"), registry).Abstract();
+    registry.Register<Entity>("Engine.Entity");
+    registry.Register<Component>("Engine.Component");
+    registry.Register<Transform>("Engine.Transform");
+    registry.Register<Asset>("Engine.Asset");
+    registry.Register<TextAsset>("Engine.TextAsset");
 }
 
 } // namespace Engine

@@ -13,6 +13,8 @@ namespace Engine {
 
 class Scene;
 class Transform;
+template <class T>
+class TypeBuilder;
 
 /// A node of the scene: a name, a tag, a layer, an active flag, one transform, an ordered list of
 /// components and child entities, all owned by it.
@@ -88,6 +90,8 @@ public:
     static std::vector<Entity*> FindGameObjectsWithTag(std::string_view tag);
     /// The first active entity of this name in the active scene.
     static Entity* FindByName(std::string_view name);
+
+    static void Describe(TypeBuilder<Entity>& t);
 
 private:
     friend class Lifecycle;

@@ -12,6 +12,8 @@ public:
     [[nodiscard]] const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 
+    static void Describe(TypeBuilder<TextAsset>& t);
+
 private:
     std::string text_;
 };

@@ -120,6 +120,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
 
 void Transform::Describe(TypeBuilder<Transform>& t) {
+    t.Base<Component>();
     // Content gives the local pose under these short names.
     t.Field("position", &Transform::localPosition_);
     t.Field("rotation", &Transform::localRotation_);

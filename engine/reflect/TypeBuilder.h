@@ -126,6 +126,14 @@ public:
         return Operation<V>(std::move(name), setter);
     }
 
+    /// Marks a type that content must not create (a base that only its derived types complete).
+    TypeBuilder& Abstract() {
+        info_.isAbstract = true;
+        info_.createObject = nullptr;
+        info_.createRecord = nullptr;
+        return *this;
+    }
+
     TypeInfo& info() { return info_; }
 
 private:
