@@ -86,6 +86,7 @@ int Run(const RunOptions& o) {
         options.contentRoot = o.content;
         options.prefs = OpenStore(dataDir);
         options.seed = o.seed;
+        options.dataDirectory = dataDir.string();
         Runtime runtime(std::move(options));
         if (!runtime.content().projectErrors().empty()) {
             Log::RemoveSink(&console);

@@ -24,6 +24,7 @@ Runtime::Runtime(Options options)
     : clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefs>()),
       routines_(std::make_unique<RoutineScheduler>(time_)), scene_(std::make_unique<Scene>("", -1)) {
+    dataDirectory_ = std::move(options.dataDirectory);
     previous_ = current;
     current = this;
     if (options.seed) Random::InitState(*options.seed);

@@ -42,6 +42,7 @@ public:
         std::unique_ptr<Prefs> prefs;         ///< null: an in-memory store
         std::unique_ptr<Clock> clock;         ///< null: the system clock
         std::optional<uint32_t> seed;         ///< seeds the global random generator when set
+        std::string dataDirectory;            ///< where host services keep files; empty: they keep nothing
     };
 
     explicit Runtime(Options options = {});
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] Content& content() { return *content_; }
     [[nodiscard]] const ProjectSettings& project() const;
     [[nodiscard]] RoutineScheduler& routines() { return *routines_; }
+    /// The data folder of this run (services keep their files there); empty when there is none.
+    [[nodiscard]] const std::string& dataDirectory() const { return dataDirectory_; }
 
     // Scenes.
 
@@ -135,6 +138,7 @@ private:
 
     TimeState time_;
     double fixedAccumulator_ = 0;
+    std::string dataDirectory_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Content> content_;
