@@ -44,6 +44,8 @@ Runtime::~Runtime() {
             asset.OnDestroy();
         }
     }
+    // What the scene and the assets stored while shutting down (variables save when disabled) is kept too.
+    prefs_->Save();
     routines_.reset();
     systems_.clear();
     graveyard_.clear();

@@ -214,3 +214,51 @@ TEST_F(ContentTest, BackgroundLoadingWaitsForItsActivationGate) {
 }
 
 } // namespace
+
+namespace {
+
+class Journal : public Component {
+public:
+    static inline std::vector<std::string>* out = nullptr;
+    Ref<Entity> other;
+    static void Describe(TypeBuilder<Journal>& t) {
+        t.Base<Component>();
+        t.Field("other", &Journal::other);
+    }
+
+protected:
+    void Awake() override { Write("Awake", other ? "sees " + other->name() : "alone"); }
+    void OnEnable() override { Write("OnEnable"); }
+    void Start() override { Write("Start"); }
+    void OnValidate() override { Write("OnValidate"); }
+
+public:
+    void OnApplicationPause(bool paused) override { Write(paused ? "Pause" : "Resume"); }
+
+private:
+    void Write(const char* hook, const std::string& extra = {}) {
+        out->push_back(entity().name() + "." + hook + (extra.empty() ? "" : " " + extra));
+    }
+};
+
+TEST_F(ContentTest, NoHookRunsBeforeTheWholeSceneIsBuilt) {
+    TypeRegistry::Instance().Register<Journal>("Tests.Journal");
+    std::vector<std::string> journal;
+    Journal::out = &journal;
+    dir.Write("scenes/Main.scene.json", R"({"entities": [
+        {"name": "A", "components": [{"type": "Tests.Journal", "other": {"ref": "b"}}]},
+        {"id": "b", "name": "B", "active": false, "components": [{"type": "Tests.Journal"}]},
+        {"name": "C", "components": [{"type": "Tests.Journal"}]}]})");
+    Start();
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.OnValidate", "B.OnValidate", "C.OnValidate", "A.Awake sees B",
+                                                 "A.OnEnable", "C.Awake alone", "C.OnEnable"}));
+    journal.clear();
+    Step();
+    runtime().SetPaused(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "C.Start", "A.Pause", "C.Pause"}));
+    Journal::out = nullptr;
+    runtime_.reset();
+}
+
+} // namespace
