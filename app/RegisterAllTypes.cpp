@@ -1,9 +1,23 @@
 #include "RegisterAllTypes.h"
 
+#include "GameCore/GameCoreTypes.h"
 #include "SampleComponents.h"
+#include "damage/DamageTypes.h"
 #include "engine/core/EngineTypes.h"
+#include "engine/types/MediaTypes.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/services/ServiceTypes.h"
+#include "missions/MissionTypes.h"
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
+    Engine::RegisterMediaTypes();
+    Engine::RegisterPhysicsTypes();
+    Engine::RegisterNavigationTypes();
+    Engine::RegisterServiceTypes();
+    GameCore::RegisterGameCoreTypes();
+    DamageSystem::RegisterDamageTypes();
+    QuestEngine::RegisterMissionTypes();
     Sample::RegisterSampleTypes();
 }

@@ -1,0 +1,116 @@
+#include "GameCore/GameCoreTypes.h"
+
+#include "GameCore/events/GameEventBool.h"
+#include "GameCore/events/GameEventFloat.h"
+#include "GameCore/events/GameEventInt.h"
+#include "GameCore/events/GameEventListener.h"
+#include "GameCore/events/LifecycleSceneEvents.h"
+#include "GameCore/events/StandardGameEvents.h"
+#include "GameCore/references/References.h"
+#include "GameCore/references/RuntimeSets.h"
+#include "GameCore/tools/DebugLogSettings.h"
+#include "GameCore/variables/BoolVariable.h"
+#include "GameCore/variables/ColorVariable.h"
+#include "GameCore/variables/CustomDateTime.h"
+#include "GameCore/variables/DateTimeVariable.h"
+#include "GameCore/variables/FloatVariable.h"
+#include "GameCore/variables/IntVariable.h"
+#include "GameCore/variables/StringVariable.h"
+#include "GameCore/variables/TimeSpanVariable.h"
+#include "GameCore/variables/TransformVariable.h"
+#include "GameCore/variables/Vector3Variable.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace GameCore {
+
+namespace {
+
+void RegisterVariables(Engine::TypeRegistry& registry) {
+    Engine::TypeBuilder<ASavableVariable>(registry.Register<ASavableVariable>("GameCore.ASavableVariable"),
+                                          registry)
+        .Base<Engine::Asset>();
+    Engine::TypeBuilder<EnumScriptable>(registry.Register<EnumScriptable>("GameCore.EnumScriptable"),
+                                        registry)
+        .Base<Engine::Asset>();
+    registry.Register<CustomDateTime>("GameCore.CustomDateTime");
+    registry.Register<CustomTimeSpan>("GameCore.CustomTimeSpan");
+    registry.Register<IntVariable>("GameCore.IntVariable");
+    registry.Register<FloatVariable>("GameCore.FloatVariable");
+    registry.Register<BoolVariable>("GameCore.BoolVariable");
+    registry.Register<StringVariable>("GameCore.StringVariable");
+    registry.Register<ColorVariable>("GameCore.ColorVariable");
+    registry.Register<Vector3Variable>("GameCore.Vector3Variable");
+    registry.Register<DateTimeVariable>("GameCore.DateTimeVariable");
+    registry.Register<TimeSpanVariable>("GameCore.TimeSpanVariable");
+    registry.Register<TransformVariable>("GameCore.TransformVariable");
+}
+
+void RegisterReferences(Engine::TypeRegistry& registry) {
+    registry.Register<BoolReference>("GameCore.BoolReference");
+    registry.Register<IntReference>("GameCore.IntReference");
+    registry.Register<FloatReference>("GameCore.FloatReference");
+    registry.Register<StringReference>("GameCore.StringReference");
+    registry.Register<Vector3Reference>("GameCore.Vector3Reference");
+    registry.Register<TransformReference>("GameCore.TransformReference");
+    registry.Register<IntRuntimeSet>("GameCore.IntRuntimeSet");
+    registry.Register<FloatRuntimeSet>("GameCore.FloatRuntimeSet");
+    registry.Register<ColorRuntimeSet>("GameCore.ColorRuntimeSet");
+    registry.Register<BoolVariableRuntimeSet>("GameCore.BoolVariableRuntimeSet");
+    registry.Register<IntVariableRuntimeSet>("GameCore.IntVariableRuntimeSet");
+    registry.Register<TransformRuntimeSet>("GameCore.TransformRuntimeSet");
+    registry.Register<TransformRuntimeSetValueSetter>("GameCore.TransformRuntimeSetValueSetter");
+}
+
+void RegisterEvents(Engine::TypeRegistry& registry) {
+    registry.Register<GameEvent>("GameCore.GameEvent");
+    registry.Register<GameEventListener>("GameCore.GameEventListener");
+    registry.Register<GameEventBool>("GameCore.GameEventBool");
+    registry.Register<GameEventListernerBool>("GameCore.GameEventListernerBool");
+    registry.Register<GameEventFloat>("GameCore.GameEventFloat");
+    registry.Register<GameEventListenerFloat>("GameCore.GameEventListenerFloat");
+    registry.Register<GameEventInt>("GameCore.GameEventInt");
+    registry.Register<GameEventListernerInt>("GameCore.GameEventListernerInt");
+    registry.Register<GameEventString>("GameCore.GameEventString");
+    registry.Register<GameEventListenerString>("GameCore.GameEventListenerString");
+    registry.Register<GameEventStringBoolean>("GameCore.GameEventStringBoolean");
+    registry.Register<GameEventListenerStringBoolean>("GameCore.GameEventListenerStringBoolean");
+    registry.Register<GameEventStringFloat>("GameCore.GameEventStringFloat");
+    registry.Register<GameEventListenerStringFloat>("GameCore.GameEventListenerStringFloat");
+    registry.Register<GameEventStringInt>("GameCore.GameEventStringInt");
+    registry.Register<GameEventListenerStringInt>("GameCore.GameEventListenerStringInt");
+    registry.Register<GameEventTransform>("GameCore.GameEventTransform");
+    registry.Register<GameEventListenerTransform>("GameCore.GameEventListenerTransform");
+    registry.Register<GameEventVector2>("GameCore.GameEventVector2");
+    registry.Register<GameEventListenerVector2>("GameCore.GameEventListenerVector2");
+    registry.Register<GameEventEntity>("GameCore.GameEventEntity");
+    registry.Register<GameEventListenerEntity>("GameCore.GameEventListenerEntity");
+    registry.Register<GameEventEntityEntity>("GameCore.GameEventEntityEntity");
+    registry.Register<GameEventListenerEntityEntity>("GameCore.GameEventListenerEntityEntity");
+    registry.Register<GameEventGameEvent>("GameCore.GameEventGameEvent");
+    registry.Register<GameEventListenerGameEvent>("GameCore.GameEventListenerGameEvent");
+    registry.Register<OnAwakeSceneEvent>("GameCore.OnAwakeSceneEvent");
+    registry.Register<OnStartSceneEvent>("GameCore.OnStartSceneEvent");
+    registry.Register<OnEnableSceneEvent>("GameCore.OnEnableSceneEvent");
+    registry.Register<OnDisabeSceneEvent>("GameCore.OnDisabeSceneEvent");
+    registry.Register<OnEnableOnDisableSceneEvent>("GameCore.OnEnableOnDisableSceneEvent");
+    registry.Register<OnStartOnAwakeActions>("GameCore.OnStartOnAwakeActions");
+    registry.Register<ComponentSingleCallEvents>("GameCore.ComponentSingleCallEvents");
+    registry.Register<OnApplicationPauseSceneEvent>("GameCore.OnApplicationPauseSceneEvent");
+    registry.Register<SceneEventRaiser>("GameCore.SceneEventRaiser");
+}
+
+void RegisterTools(Engine::TypeRegistry& registry) {
+    registry.Register<DebugLogSettings>("GameCore.DebugLogSettings");
+}
+
+} // namespace
+
+void RegisterGameCoreTypes() {
+    Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+    RegisterVariables(registry);
+    RegisterEvents(registry);
+    RegisterReferences(registry);
+    RegisterTools(registry);
+}
+
+} // namespace GameCore

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/object/Object.h"
+#include "engine/text/Format.h"
+
+#include <string>
+
+namespace GameCore {
+
+// The text form of event payloads in debug lines.
+
+inline std::string PayloadText(bool value) {
+    return value ? "True" : "False";
+}
+inline std::string PayloadText(int value) {
+    return Engine::Format("{0}", value);
+}
+inline std::string PayloadText(float value) {
+    return Engine::Format("{0}", value);
+}
+inline std::string PayloadText(const std::string& value) {
+    return value;
+}
+inline std::string PayloadText(const Engine::Vector2& value) {
+    return value.ToString();
+}
+inline std::string PayloadText(const Engine::Object* value) {
+    return value ? value->ToString() : "null";
+}
+
+} // namespace GameCore

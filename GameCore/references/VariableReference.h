@@ -1,0 +1,91 @@
+#pragma once
+
+#include "GameCore/variables/StoredValue.h"
+#include "engine/events/Delegate.h"
+#include "engine/events/SceneEvent.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace GameCore {
+
+/// An authored field that is either a constant typed in place or a link to a savable variable; code
+/// reads and writes it the same way in both cases. It reads the constant when `UseConstant` is set or no
+/// variable is linked.
+///
+/// Change handlers follow the linked variable's `OnValueChanged` when one is linked at the time they are
+/// added; otherwise they hear writes of the constant made through the reference.
+template <class TVariable, class TValue>
+struct VariableReference {
+    bool UseConstant = false;
+    StoredValue<TValue> ConstantValue{};
+    Engine::Ref<TVariable> Variable;
+    Engine::SceneEvent<TValue> _onValueChanged;
+
+    /// The constant, or the linked variable's value.
+    [[nodiscard]] TValue value() const {
+        if (TVariable* variable = LinkedVariable()) return variable->value();
+        return LoadStored<TValue>(ConstantValue);
+    }
+    /// The same as value().
+    [[nodiscard]] TValue ValueFast() const { return value(); }
+    /// Writes the linked variable (full notification), or the constant (notifying the reference's handlers).
+    void SetValue(TValue value) {
+        if (TVariable* variable = LinkedVariable()) {
+            variable->SetValue(value);
+            return;
+        }
+        ConstantValue = StoredValue<TValue>(value);
+        _onValueChanged.Invoke(value);
+    }
+
+    /// Subscribes `handler` to changes of the referenced value; the token removes it.
+    Engine::DelegateToken AddOnValueChanged(std::function<void(TValue)> handler) {
+        Subscription subscription;
+        subscription.token = Engine::DelegateToken{nextToken_++};
+        if (TVariable* variable = LinkedVariable()) {
+            subscription.variable = Engine::Ref<TVariable>(variable);
+            subscription.inner = variable->OnValueChanged.Add(std::move(handler));
+        } else {
+            subscription.inner = _onValueChanged.AddListener(std::move(handler));
+        }
+        subscriptions_.push_back(subscription);
+        return subscription.token;
+    }
+    /// Stops a handler added with AddOnValueChanged; false when the token is unknown.
+    bool RemoveOnValueChanged(Engine::DelegateToken token) {
+        const auto it = std::find_if(subscriptions_.begin(), subscriptions_.end(),
+                                     [&](const Subscription& s) { return s.token == token; });
+        if (it == subscriptions_.end()) return false;
+        if (it->variable.IsNull())
+            _onValueChanged.RemoveListener(it->inner);
+        else if (TVariable* variable = it->variable.get())
+            variable->OnValueChanged.Remove(it->inner);
+        subscriptions_.erase(it);
+        return true;
+    }
+
+    template <class T>
+    static void DescribeReference(Engine::TypeBuilder<T>& t) {
+        t.Field("UseConstant", &VariableReference::UseConstant);
+        t.Field("ConstantValue", &VariableReference::ConstantValue);
+        t.Field("Variable", &VariableReference::Variable);
+        t.Field("_onValueChanged", &VariableReference::_onValueChanged);
+    }
+
+protected:
+    [[nodiscard]] TVariable* LinkedVariable() const { return UseConstant ? nullptr : Variable.get(); }
+
+private:
+    struct Subscription {
+        Engine::DelegateToken token;
+        Engine::DelegateToken inner;
+        Engine::Ref<TVariable> variable; // null handle: subscribed to the constant's event
+    };
+    std::vector<Subscription> subscriptions_;
+    uint64_t nextToken_ = 1;
+};
+
+} // namespace GameCore

@@ -1,0 +1,46 @@
+#include "GameCore/variables/DateTimeVariable.h"
+
+#include "engine/core/Clock.h"
+
+namespace GameCore {
+
+Engine::DateTime DateTimeVariable::value() {
+    _value = customValue.ToDateTime();
+    return _value;
+}
+
+void DateTimeVariable::SetValue(Engine::DateTime value) {
+    customValue = CustomDateTime::From(value);
+    _value = value;
+    OnValueChanged.Invoke(value);
+}
+
+void DateTimeVariable::SetValueAsNow() {
+    SetValue(Engine::DeviceClock::Now());
+}
+
+void DateTimeVariable::ShowValue() {
+    Engine::Log::Info(value().ToString(), this);
+}
+
+void DateTimeVariable::SaveValue() {
+    prefs().SetString(name(), value().ToString());
+}
+
+void DateTimeVariable::LoadValue() {
+    Loaded = true;
+    const std::string text = prefs().GetString(name(), Engine::DateTime::MinValue().ToString());
+    _value = Engine::DateTime::Parse(text).value_or(Engine::DateTime::MinValue());
+    customValue = CustomDateTime::From(_value);
+}
+
+void DateTimeVariable::Describe(Engine::TypeBuilder<DateTimeVariable>& t) {
+    DescribeCommon(t);
+    t.Field("onValueChanged", &DateTimeVariable::onValueChanged);
+    t.Field("customValue", &DateTimeVariable::customValue);
+    t.Field("CustomDefault", &DateTimeVariable::CustomDefault);
+    t.Operation("SetValueAsNow", &DateTimeVariable::SetValueAsNow);
+    t.Operation("ShowValue", &DateTimeVariable::ShowValue);
+}
+
+} // namespace GameCore

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/navigation/NavMesh.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+
+/// Moves its entity over the navigation mesh towards a destination, every frame in Update. While
+/// enabled and on the mesh it owns the entity's position: each frame the entity is put where the agent
+/// is (moving the entity by hand has no lasting effect; use `Warp`). It turns towards where it goes at
+/// `angularSpeed` and stops `stoppingDistance` short of the destination.
+class NavMeshAgent final : public Component {
+public:
+    [[nodiscard]] float speed() const { return speed_; }
+    /// Metres per second.
+    void SetSpeed(float speed) { speed_ = speed; }
+    [[nodiscard]] float angularSpeed() const { return angularSpeed_; }
+    /// Degrees per second.
+    void SetAngularSpeed(float speed) { angularSpeed_ = speed; }
+    [[nodiscard]] float stoppingDistance() const { return stoppingDistance_; }
+    void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
+    [[nodiscard]] int areaMask() const { return areaMask_; }
+    void SetAreaMask(int mask) { areaMask_ = mask; }
+    [[nodiscard]] bool isStopped() const { return isStopped_; }
+    /// A stopped agent keeps its path but does not move.
+    void SetIsStopped(bool stopped) { isStopped_ = stopped; }
+
+    /// Plans a path to the point of the mesh nearest `target`. False (and no path) when the agent is not on
+    /// the mesh or the target has no mesh near it; a partial path still moves the agent.
+    bool SetDestination(const Vector3& target);
+    [[nodiscard]] const Vector3& destination() const { return destination_; }
+    /// Drops the path; the agent stands still.
+    void ResetPath();
+    /// Moves the agent (and its entity) to the mesh point nearest `position`; drops the path. False,
+    /// and nothing moves, when no mesh is near.
+    bool Warp(const Vector3& position);
+
+    [[nodiscard]] bool isOnNavMesh() const { return onNavMesh_; }
+    [[nodiscard]] bool hasPath() const { return !path_.corners().empty(); }
+    [[nodiscard]] const NavMeshPath& path() const { return path_; }
+    [[nodiscard]] NavMeshPathStatus pathStatus() const { return path_.status(); }
+    /// Metres left along the path; 0 without a path.
+    [[nodiscard]] float remainingDistance() const;
+    /// Velocity of the last frame's move, m/s.
+    [[nodiscard]] const Vector3& velocity() const { return velocity_; }
+
+    static void Describe(TypeBuilder<NavMeshAgent>& t);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    friend class NavigationWorld;
+    /// Puts the agent on the mesh at its entity's position (after a build or when enabled).
+    void Place();
+
+    float speed_ = 3.5f;
+    float angularSpeed_ = 120.0f;
+    float stoppingDistance_ = 0.0f;
+    int areaMask_ = NavMesh::AllAreas;
+    bool isStopped_ = false;
+    bool onNavMesh_ = false;
+    Vector3 position_ = Vector3::zero();
+    Vector3 destination_ = Vector3::zero();
+    Vector3 velocity_ = Vector3::zero();
+    NavMeshPath path_;
+    size_t nextCorner_ = 0;
+};
+
+} // namespace Engine

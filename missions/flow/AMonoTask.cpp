@@ -1,0 +1,108 @@
+#include "missions/flow/AMonoTask.h"
+
+#include "GameCore/tools/DebugStringExtensions.h"
+#include "engine/core/Entity.h"
+#include "engine/log/Log.h"
+
+namespace QuestEngine {
+
+using namespace GameCore::DebugStringExtensions;
+
+bool AMonoTask::HaveRewards() const { return !_rewards.empty(); }
+
+void AMonoTask::StartTask() {
+    // Running before activation, so that a task completing from its own OnEnable is heard.
+    running_ = true;
+    entity().SetActive(true);
+    _taskConfirmed = false;
+    if (debug) Engine::Log::Info(mb(name()) + " " + a("StartTask"), this);
+    onTaskStartedSceneAction_.Invoke(this);
+    _onTaskStarted.Invoke(this);
+    RaiseGameEvent(_onTaskStartedGameEvent, "_onTaskStartedGameEvent");
+}
+
+void AMonoTask::ForwardProgress() {
+    onTaskProgressSceneAction_.Invoke(this);
+    _onTaskProgress.Invoke(this);
+    RaiseGameEvent(_onTaskProgressGameEvent, "_onTaskProgressGameEvent");
+}
+
+void AMonoTask::CompleteTask() {
+    if (!running_) {
+        if (debug) Engine::Log::Info(mb(name()) + " " + a("CompleteTask") + " ignored: the task is not running", this);
+        return;
+    }
+    running_ = false;
+    entity().SetActive(false);
+    if (Arrow* arrow = _arrow.get()) arrow->Hide();
+    if (HaveRewards()) HandOutRewards();
+    if (debug) Engine::Log::Info(mb(name()) + " " + a("CompleteTask"), this);
+    // A snapshot walk: the mission unregisters itself from inside this call.
+    onTaskCompleteSceneAction_.Invoke(this);
+    _onTaskComplete.Invoke(this);
+    RaiseGameEvent(_onTaskCompleteGameEvent, "_onTaskCompleteGameEvent");
+}
+
+void AMonoTask::ConfirmeTask() {
+    if (_taskConfirmed) return;
+    _taskConfirmed = true;
+    if (debug) Engine::Log::Info(mb(name()) + " " + a("ConfirmeTask"), this);
+    _onTaskConfirmed.Invoke(this);
+    RaiseGameEvent(_onTaskConfirmedGameEvent, "_onTaskConfirmedGameEvent");
+}
+
+void AMonoTask::StopTask() {
+    if (!running_) return;
+    running_ = false;
+    entity().SetActive(false);
+    if (Arrow* arrow = _arrow.get()) arrow->Hide();
+}
+
+void AMonoTask::HandOutRewards() {
+    if (RewardCountRuntimeSet* lastReward = _lastReward.get()) {
+        std::vector<std::shared_ptr<RewardCount>> entries;
+        for (const std::shared_ptr<RewardCount>& entry : _rewards)
+            if (entry) entries.push_back(entry);
+        lastReward->CopyFrom(entries);
+    } else {
+        Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _lastReward set"), this);
+    }
+    if (GameCore::BoolVariable* isMissionReward = _isMissionReward.get()) isMissionReward->SetValue(true);
+    else Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _isMissionReward variable"), this);
+    if (GameCore::GameEvent* getReward = _getReward.get()) getReward->Raise();
+    else Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _getReward event"), this);
+}
+
+void AMonoTask::RaiseGameEvent(const Engine::Ref<GameEventITask>& event, const char* field) {
+    if (GameEventITask* raised = event.get()) raised->Raise(this);
+    else Engine::Log::Error(err("Task ") + mb(name()) + err(" has no ") + so(field), this);
+}
+
+void AMonoTask::Describe(Engine::TypeBuilder<AMonoTask>& t) {
+    t.Base<Engine::Component>();
+    t.Field("_mainDescription", &AMonoTask::_mainDescription);
+    t.Field("_icon", &AMonoTask::_icon);
+    t.Field("_shortDescription", &AMonoTask::_shortDescription);
+    t.Field("_rewards", &AMonoTask::_rewards);
+    t.Field("_onTaskStarted", &AMonoTask::_onTaskStarted);
+    t.Field("_onTaskProgress", &AMonoTask::_onTaskProgress);
+    t.Field("_onTaskComplete", &AMonoTask::_onTaskComplete);
+    t.Field("_onTaskConfirmed", &AMonoTask::_onTaskConfirmed);
+    t.Field("_lastReward", &AMonoTask::_lastReward);
+    t.Field("_isMissionReward", &AMonoTask::_isMissionReward);
+    t.Field("_onTaskStartedGameEvent", &AMonoTask::_onTaskStartedGameEvent);
+    t.Field("_onTaskProgressGameEvent", &AMonoTask::_onTaskProgressGameEvent);
+    t.Field("_onTaskCompleteGameEvent", &AMonoTask::_onTaskCompleteGameEvent);
+    t.Field("_onTaskConfirmedGameEvent", &AMonoTask::_onTaskConfirmedGameEvent);
+    t.Field("_getReward", &AMonoTask::_getReward);
+    t.Field("_arrow", &AMonoTask::_arrow);
+    t.Field("debug", &AMonoTask::debug);
+    t.Operation("StartTask", &AMonoTask::StartTask);
+    t.Operation("CompleteTask", &AMonoTask::CompleteTask);
+    t.Operation("ConfirmeTask", &AMonoTask::ConfirmeTask);
+    t.Property("ShortDescription", &AMonoTask::SetShortDescription);
+    t.Property("MainDescription", &AMonoTask::SetMainDescription);
+    t.Property("Icon", &AMonoTask::SetIcon);
+}
+
+} // namespace QuestEngine

@@ -1,0 +1,149 @@
+#include "engine/navigation/NavMesh.h"
+
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Terrain.h"
+#include "support/RuntimeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+// A flat 40 m x 40 m terrain at the origin with a wall (not walkable) across x = 20 from z = 10 to
+// z = 30, and a 4 m high platform (walkable on top, unreachable) around (5, 35).
+class NavMeshWorld : public Testing::RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        Entity* ground = Entity::Create("Ground");
+        auto* terrain = ground->AddComponent<Terrain>();
+        terrain->SetSize({40, 10, 40});
+        ASSERT_TRUE(terrain->SetHeights(5, std::vector<float>(25, 0.0f)));
+
+        Entity* wall = Entity::Create("Wall");
+        wall->transform().SetPosition({20, 1.5f, 20});
+        auto* box = wall->AddComponent<BoxCollider>();
+        box->SetSize({2, 3, 20});
+        box->SetNavigationStatic(true);
+        box->SetNavigationArea(NavMesh::NotWalkableArea);
+
+        Entity* platform = Entity::Create("Platform");
+        platform->transform().SetPosition({5, 2, 35});
+        auto* top = platform->AddComponent<BoxCollider>();
+        top->SetSize({6, 4, 6});
+        top->SetNavigationStatic(true);
+
+        ASSERT_TRUE(world().Build());
+    }
+
+    NavigationWorld& world() { return runtime().System<NavigationWorld>(); }
+};
+
+TEST_F(NavMeshWorld, SamplePositionFindsTheNearestWalkablePointWithinTheDistance) {
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({10, 1, 10}, hit, 2));
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.25f);
+    EXPECT_NEAR(hit.distance, 1.0f, 0.25f);
+    EXPECT_EQ(hit.mask, 1 << NavMesh::WalkableArea);
+
+    // Inside the wall: the nearest walkable ground is an agent radius beyond its face.
+    EXPECT_FALSE(NavMesh::SamplePosition({20, 0, 20}, hit, 0.5f));
+    EXPECT_FALSE(hit.hit);
+    ASSERT_TRUE(NavMesh::SamplePosition({20, 0, 20}, hit, 3));
+    EXPECT_GT(std::fabs(hit.position.x - 20), 1.4f);
+
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 50, 10}, hit, 10));
+    ASSERT_TRUE(NavMesh::SamplePosition({10, 50, 10}, hit, Mathf::Infinity));
+    EXPECT_NEAR(hit.distance, 50, 0.5f);
+
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 0, 10}, hit, 5, 1 << NavMesh::JumpArea));
+}
+
+TEST_F(NavMeshWorld, PathGoesAroundTheObstacle) {
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({10, 0, 20}, {30, 0, 20}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    ASSERT_GE(path.corners().size(), 3u);
+    EXPECT_NEAR(Vector3::Distance(path.corners().front(), {10, 0, 20}), 0, 0.3f);
+    EXPECT_NEAR(Vector3::Distance(path.corners().back(), {30, 0, 20}), 0, 0.3f);
+    EXPECT_GT(path.length(), 2 * std::sqrt(10.0f * 10 + 10 * 10) - 0.5f);
+    for (const Vector3& c : path.corners()) {
+        if (std::fabs(c.x - 20) < 1.5f) {
+            EXPECT_TRUE(c.z < 10 || c.z > 30) << c.x << "," << c.z;
+        }
+    }
+}
+
+TEST_F(NavMeshWorld, PathStatusTellsPartialAndInvalid) {
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({10, 0, 20}, {5, 4, 35}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
+    EXPECT_GT(Vector3::Distance(path.corners().back(), {5, 4, 35}), 1.0f);
+
+    EXPECT_FALSE(NavMesh::CalculatePath({500, 0, 500}, {30, 0, 20}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
+    EXPECT_TRUE(path.corners().empty());
+    EXPECT_FALSE(NavMesh::CalculatePath({10, 0, 20}, {30, 0, 20}, 1 << NavMesh::JumpArea, path));
+}
+
+TEST_F(NavMeshWorld, AgentWalksAroundTheObstacleToItsDestination) {
+    Entity* e = Entity::Create("Wolf");
+    e->transform().SetPosition({10, 0, 20});
+    auto* agent = e->AddComponent<NavMeshAgent>();
+    agent->SetSpeed(4);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({30, 0, 20}));
+    EXPECT_GT(agent->remainingDistance(), 25);
+
+    bool crossedWall = false;
+    for (int frame = 0; frame < 150 && agent->hasPath(); ++frame) {
+        Step(1, 0.1f);
+        const Vector3 p = e->transform().position();
+        crossedWall |= std::fabs(p.x - 20) < 1.0f && p.z > 10 && p.z < 30;
+    }
+    EXPECT_FALSE(crossedWall);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_NEAR(Vector3::Distance(e->transform().position(), {30, 0, 20}), 0, 0.3f);
+    EXPECT_EQ(agent->remainingDistance(), 0);
+}
+
+TEST_F(NavMeshWorld, AgentOwnsItsPositionWarpMovesItAndStoppingDistanceHolds) {
+    Entity* e = Entity::Create("Deer");
+    e->transform().SetPosition({5, 0, 5});
+    auto* agent = e->AddComponent<NavMeshAgent>();
+    e->transform().SetPosition({8, 0, 8});
+    Step();
+    EXPECT_NEAR(e->transform().position().x, 5, 1e-3f);
+
+    ASSERT_TRUE(agent->Warp({30, 0, 5}));
+    EXPECT_NEAR(e->transform().position().x, 30, 1e-3f);
+    EXPECT_FALSE(agent->Warp({500, 0, 500}));
+
+    agent->SetStoppingDistance(2);
+    ASSERT_TRUE(agent->SetDestination({30, 0, 0.9f}));
+    Step(40, 0.1f);
+    EXPECT_NEAR(agent->remainingDistance(), 2, 0.05f);
+    EXPECT_NEAR(e->transform().position().z, 0.9f + 2, 0.5f);
+}
+
+TEST_F(NavMeshWorld, AgentOffTheMeshRefusesDestinationsAndIsPlacedByTheNextBuild) {
+    Entity* e = Entity::Create("Bird");
+    e->transform().SetPosition({10, 30, 10});
+    auto* agent = e->AddComponent<NavMeshAgent>();
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination({30, 0, 20}));
+    EXPECT_TRUE(log().Contains("SetDestination needs an active agent"));
+
+    e->transform().SetPosition({10, 0.5f, 10});
+    ASSERT_TRUE(world().Build());
+    EXPECT_TRUE(agent->isOnNavMesh());
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->isOnNavMesh());
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,85 @@
+#include "engine/physics/Terrain.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "support/RuntimeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+// A 10 m x 10 m terrain at (100, 5, 200) with 3 x 3 samples: a ridge of 4 m along the middle row.
+class TerrainTest : public Testing::RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        Entity* e = Entity::Create("Ground");
+        e->transform().SetPosition({100, 5, 200});
+        terrain = e->AddComponent<Terrain>();
+        terrain->SetSize({10, 8, 10});
+        ASSERT_TRUE(terrain->SetHeights(3, {0, 0, 0, 0.5f, 0.5f, 0.5f, 0, 0, 0}));
+        collider = e->AddComponent<TerrainCollider>();
+    }
+
+    Terrain* terrain = nullptr;
+    TerrainCollider* collider = nullptr;
+};
+
+TEST_F(TerrainTest, SampleHeightInterpolatesAndClampsToTheEdges) {
+    struct Case {
+        Vector3 at;
+        float height;
+    };
+    const Case cases[] = {
+        {{100, 0, 200}, 0},        {{105, 0, 205}, 4}, {{102, 0, 202.5f}, 2},
+        {{107.5f, 99, 207.5f}, 2}, {{50, 0, 205}, 4},  {{105, 0, 900}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.z);
+        EXPECT_NEAR(terrain->SampleHeight(c.at), c.height, 1e-4f);
+    }
+}
+
+TEST_F(TerrainTest, RaycastHitsTheSurfaceFromAboveAndAtAnAngle) {
+    RaycastHit hit;
+    ASSERT_TRUE(terrain->Raycast(Ray({105, 50, 205}, Vector3::down()), hit, 100));
+    EXPECT_NEAR(hit.point.y, 9.0f, 1e-3f);
+    EXPECT_NEAR(hit.distance, 41.0f, 1e-3f);
+    EXPECT_GT(hit.normal.y, 0.6f); // on the ridge line, between its two slopes
+    EXPECT_FALSE(terrain->Raycast(Ray({105, 50, 205}, Vector3::down()), hit, 40));
+    EXPECT_FALSE(terrain->Raycast(Ray({105, 50, 205}, Vector3::up()), hit, 100));
+    EXPECT_FALSE(terrain->Raycast(Ray({50, 50, 205}, Vector3::down()), hit, 100));
+
+    // Slanting across several cells towards the ridge: lands where the sampled height matches.
+    ASSERT_TRUE(terrain->Raycast(Ray({99, 7, 201}, Vector3(1, -0.1f, 1)), hit, 100));
+    EXPECT_NEAR(hit.point.y - 5, terrain->SampleHeight(hit.point), 1e-3f);
+}
+
+TEST_F(TerrainTest, TerrainColliderMatchesTheHeightfieldForPhysicsQueries) {
+    Step();
+    for (const Vector3& at : {Vector3(101, 0, 201), Vector3(104, 0, 203), Vector3(108, 0, 209)}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({at.x, 50, at.z}, Vector3::down(), hit));
+        EXPECT_EQ(hit.collider.get(), collider);
+        EXPECT_NEAR(hit.point.y, 5 + terrain->SampleHeight(at), 1e-2f);
+    }
+    // New heights reach the collider at the next step.
+    ASSERT_TRUE(terrain->SetHeights(2, {1, 1, 1, 1}));
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({103, 50, 203}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.point.y, 13.0f, 1e-2f);
+}
+
+TEST_F(TerrainTest, BadHeightsAreRefusedAndKeepTheTerrain) {
+    EXPECT_FALSE(terrain->SetHeights(3, {0, 1}));
+    EXPECT_FALSE(terrain->SetHeights(1, {0}));
+    EXPECT_EQ(terrain->heightmapResolution(), 3);
+    EXPECT_NEAR(terrain->SampleHeight({105, 0, 205}), 4.0f, 1e-4f);
+    EXPECT_TRUE(log().Contains("needs 9 samples"));
+}
+
+} // namespace
+} // namespace Engine
