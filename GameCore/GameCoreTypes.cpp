@@ -1,5 +1,28 @@
 #include "GameCore/GameCoreTypes.h"
 
+#include "GameCore/conditions/ADetectionMask.h"
+#include "GameCore/conditions/AndCondition.h"
+#include "GameCore/conditions/AndLogic.h"
+#include "GameCore/conditions/BoolEventCondition.h"
+#include "GameCore/conditions/BoolVariabaleCondition.h"
+#include "GameCore/conditions/ConditionComponent.h"
+#include "GameCore/conditions/DateTimeLessNowInTimeSpanIntervalCondition.h"
+#include "GameCore/conditions/FloatEventCondition.h"
+#include "GameCore/conditions/FloatLessEventCondition.h"
+#include "GameCore/conditions/FloatMoreCondition.h"
+#include "GameCore/conditions/FloatMoreEventCondition.h"
+#include "GameCore/conditions/IntEqualseCondition.h"
+#include "GameCore/conditions/IntLessCondition.h"
+#include "GameCore/conditions/IntMoreCondition.h"
+#include "GameCore/conditions/InternetReachabilityCondition.h"
+#include "GameCore/conditions/LayerDetectionMask.h"
+#include "GameCore/conditions/LayerTagDetectionMask.h"
+#include "GameCore/conditions/LayersTagsDetectionMask.h"
+#include "GameCore/conditions/Logic.h"
+#include "GameCore/conditions/LogicDetectionMask.h"
+#include "GameCore/conditions/OrLogic.h"
+#include "GameCore/conditions/TagDetectionMask.h"
+#include "GameCore/conditions/TimeSpanIsZeroCondition.h"
 #include "GameCore/events/GameEventBool.h"
 #include "GameCore/events/GameEventFloat.h"
 #include "GameCore/events/GameEventInt.h"
@@ -8,7 +31,14 @@
 #include "GameCore/events/StandardGameEvents.h"
 #include "GameCore/references/References.h"
 #include "GameCore/references/RuntimeSets.h"
+#include "GameCore/selectors/SceneTime.h"
+#include "GameCore/selectors/Selectors.h"
+#include "GameCore/selectors/StringSceneEventSelector.h"
+#include "GameCore/selectors/StringStringSelector.h"
+#include "GameCore/selectors/Vector2ActionSelector.h"
 #include "GameCore/tools/DebugLogSettings.h"
+#include "GameCore/tools/DebugLogger.h"
+#include "GameCore/tools/FPSCounter.h"
 #include "GameCore/variables/BoolVariable.h"
 #include "GameCore/variables/ColorVariable.h"
 #include "GameCore/variables/CustomDateTime.h"
@@ -99,8 +129,54 @@ void RegisterEvents(Engine::TypeRegistry& registry) {
     registry.Register<SceneEventRaiser>("GameCore.SceneEventRaiser");
 }
 
+void RegisterSelectors(Engine::TypeRegistry& registry) {
+    Engine::TypeBuilder<ASelectorAsset>(registry.Register<ASelectorAsset>("GameCore.ASelectorAsset"),
+                                        registry)
+        .Base<Engine::Asset>();
+    registry.Register<StringStringTypeData>("GameCore.StringStringTypeData");
+    registry.Register<StringStringSelector>("GameCore.StringStringSelector");
+    registry.Register<Vector2SceneEventTypeData>("GameCore.Vector2SceneEventTypeData");
+    registry.Register<Vector2ActionSelector>("GameCore.Vector2ActionSelector");
+    registry.Register<StringSceneEventTypeData>("GameCore.StringSceneEventTypeData");
+    registry.Register<StringSceneEventSelector>("GameCore.StringSceneEventSelector");
+    registry.Register<Selectors>("GameCore.Selectors");
+    registry.Register<SceneTime>("GameCore.SceneTime");
+}
+
 void RegisterTools(Engine::TypeRegistry& registry) {
     registry.Register<DebugLogSettings>("GameCore.DebugLogSettings");
+    registry.Register<DebugLogger>("GameCore.DebugLogger");
+    registry.Register<DebugUtils::FPSCounter>("GameCore.DebugUtils.FPSCounter");
+}
+
+void RegisterConditions(Engine::TypeRegistry& registry) {
+    registry.RegisterEnum<Logic>("GameCore.Logic", {{"And", Logic::And}, {"OR", Logic::OR}});
+    registry.Register<ACondition>("GameCore.ACondition");
+    registry.Register<BoolVariabaleCondition>("GameCore.BoolVariabaleCondition");
+    registry.Register<FloatMoreCondition>("GameCore.FloatMoreCondition");
+    registry.Register<IntEqualseCondition>("GameCore.IntEqualseCondition");
+    registry.Register<IntLessCondition>("GameCore.IntLessCondition");
+    registry.Register<IntMoreCondition>("GameCore.IntMoreCondition");
+    registry.Register<TimeSpanIsZeroCondition>("GameCore.TimeSpanIsZeroCondition");
+    registry.Register<DateTimeLessNowInTimeSpanIntervalCondition>(
+        "GameCore.DateTimeLessNowInTimeSpanIntervalCondition");
+    registry.Register<InternetReachabilityCondition>("GameCore.InternetReachabilityCondition");
+    registry.Register<LogicCondition>("GameCore.LogicCondition");
+    registry.Register<AndCondition>("GameCore.AndCondition");
+    registry.Register<ConditionComponent>("GameCore.ConditionComponent");
+    registry.Register<FloatEventCondition>("GameCore.FloatEventCondition");
+    registry.Register<BoolEventCondition>("GameCore.BoolEventCondition");
+    registry.Register<FloatLessEventCondition>("GameCore.FloatLessEventCondition");
+    registry.Register<FloatMoreEventCondition>("GameCore.FloatMoreEventCondition");
+    registry.Register<LogicResover>("GameCore.LogicResover");
+    registry.Register<AndLogic>("GameCore.AndLogic");
+    registry.Register<OrLogic>("GameCore.OrLogic");
+    registry.Register<ADetectionMask>("GameCore.ADetectionMask");
+    registry.Register<LayerDetectionMask>("GameCore.LayerDetectionMask");
+    registry.Register<TagDetectionMask>("GameCore.TagDetectionMask");
+    registry.Register<LayerTagDetectionMask>("GameCore.LayerTagDetectionMask");
+    registry.Register<LayersTagsDetectionMask>("GameCore.LayersTagsDetectionMask");
+    registry.Register<LogicDetectionMask>("GameCore.LogicDetectionMask");
 }
 
 } // namespace
@@ -110,7 +186,9 @@ void RegisterGameCoreTypes() {
     RegisterVariables(registry);
     RegisterEvents(registry);
     RegisterReferences(registry);
+    RegisterSelectors(registry);
     RegisterTools(registry);
+    RegisterConditions(registry);
 }
 
 } // namespace GameCore

@@ -6,6 +6,7 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/types/MediaTypes.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/packages/PackageTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/services/ServiceTypes.h"
 #include "missions/MissionTypes.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
     Engine::RegisterMediaTypes();
     Engine::RegisterPhysicsTypes();
     Engine::RegisterNavigationTypes();
+    Engine::RegisterPackageTypes();
     Engine::RegisterServiceTypes();
     GameCore::RegisterGameCoreTypes();
     DamageSystem::RegisterDamageTypes();

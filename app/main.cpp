@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "engine/services/StoredLocalNotifications.h"
 #include "engine/text/Format.h"
 
 #include <CLI/CLI.hpp>
@@ -174,6 +175,21 @@ int EditPrefs(const std::string& action, const std::string& key, const std::stri
     return result;
 }
 
+int ListNotifications(const std::string& dataDirOption) {
+    const fs::path dataDir = dataDirOption.empty() ? DefaultDataDir() : fs::path(dataDirOption);
+    const StoredLocalNotifications::Listing listing = StoredLocalNotifications::Read(dataDir.string());
+    if (!listing.error.empty()) {
+        std::fprintf(stderr, "%s\n", listing.error.c_str());
+        return 1;
+    }
+    if (listing.notifications.empty()) std::printf("No scheduled notifications in %s.\n", dataDir.string().c_str());
+    for (const LocalNotification& n : listing.notifications) {
+        const std::string when = n.deliveryTime ? n.deliveryTime->ToString("yyyy-MM-dd HH:mm:ss") : "at once";
+        std::printf("%d\t%s\t%s\t%s\t%s\n", n.id, when.c_str(), n.channel.c_str(), n.title.c_str(), n.body.c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,6 +223,11 @@ int main(int argc, char** argv) {
     prefsCommand->add_option("--type", type, "Type of a value to set")->check(CLI::IsMember({"int", "float", "string"}));
     prefsCommand->add_option("--data-dir", prefsDataDir, "Folder of the saved store");
 
+    std::string notificationsDataDir;
+    CLI::App* notificationsCommand =
+        app.add_subcommand("notifications", "List the scheduled local notifications (id, time, channel, title, body)");
+    notificationsCommand->add_option("--data-dir", notificationsDataDir, "Folder of the saved data");
+
     try {
         app.parse(argc, argv);
         if (prefsCommand->parsed()) {
@@ -223,5 +244,6 @@ int main(int argc, char** argv) {
 
     if (runCommand->parsed()) return Run(run);
     if (checkCommand->parsed()) return Check(checkDir);
+    if (notificationsCommand->parsed()) return ListNotifications(notificationsDataDir);
     return EditPrefs(action, key, value, type, prefsDataDir);
 }

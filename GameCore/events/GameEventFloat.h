@@ -21,7 +21,8 @@ public:
         if (!debug) return;
         const std::string eventName = Event ? Event->name() : std::string("(no event)");
         using namespace DebugStringExtensions;
-        Engine::Log::Info(a("OnEvent") + " " + so(eventName) + "\n" + Log(Responce, PayloadText(value)), this);
+        Engine::Log::Info(a("OnEvent") + " " + so(eventName) + "\n" + Log(Responce, PayloadText(value)),
+                          this);
     }
 
     FloatReference multiplayer = FloatReference(1.0f);

@@ -13,7 +13,8 @@ using DebugStringExtensions::mb;
 
 // "<hook> <component>\n<wiring>", logged with the component as context.
 void LogLifecycle(const Engine::Component& component, const char* hook, const SceneEventVoid& event) {
-    Engine::Log::Info(a(hook) + " " + mb(component.name()) + "\n" + DebugStringExtensions::Log(event), &component);
+    Engine::Log::Info(a(hook) + " " + mb(component.name()) + "\n" + DebugStringExtensions::Log(event),
+                      &component);
 }
 
 } // namespace

@@ -5,17 +5,19 @@
 namespace GameCore::detail {
 
 void ReportDuplicateSelectorKey(const Engine::Object* owner, std::size_t index) {
-    Engine::Log::Error(Engine::Format("Selector {0}: entry {1} repeats an earlier key and is ignored; give each "
-                                      "entry its own key",
-                                      owner ? owner->name() : std::string(), index),
-                       owner);
+    Engine::Log::Error(
+        Engine::Format("Selector {0}: entry {1} repeats an earlier key and is ignored; give each "
+                       "entry its own key",
+                       owner ? owner->name() : std::string(), index),
+        owner);
 }
 
 void ReportExistingSelectorKey(const Engine::Object* owner) {
-    Engine::Log::Error(Engine::Format("Selector {0}: Add of a key that is already present is ignored; use the "
-                                      "indexer to replace a value",
-                                      owner ? owner->name() : std::string()),
-                       owner);
+    Engine::Log::Error(
+        Engine::Format("Selector {0}: Add of a key that is already present is ignored; use the "
+                       "indexer to replace a value",
+                       owner ? owner->name() : std::string()),
+        owner);
 }
 
 } // namespace GameCore::detail

@@ -22,7 +22,8 @@ void ReportMissingSingleton(std::string_view path);
 /// A data asset with one instance in the resources at "Data/<short type name>", reached through
 /// `instance()` without any scene reference. `T` is the concrete class itself and must be registered.
 ///
-/// The loaded instance is kept for the run; a destroyed one is loaded again on the next access.
+/// The loaded instance is kept for the run (assets live as long as their runtime); once it is gone with
+/// its runtime, the next access loads the asset of the current runtime.
 template <class T>
 class SingletonData : public Engine::Asset, public ISingletonData {
 public:
@@ -44,8 +45,6 @@ public:
     virtual void ResetDefault() = 0;
     /// Runs on every access through `instance()`; nothing unless overridden.
     virtual void InitOnLoaded() {}
-    /// Authoring command (saves the asset in the editor); nothing at run time.
-    void CreateAsset() {}
 
 private:
     static T* Find(bool reportMissing) {
@@ -53,8 +52,6 @@ private:
         if (!loaded) {
             const std::string path = resourcePath();
             loaded = Engine::Runtime::TryCurrent() ? Engine::Resources::Load<T>(path) : nullptr;
-            // The content cache may still hand out an asset that was destroyed during the run.
-            if (loaded && loaded->IsRetired()) loaded = nullptr;
             slot_ = loaded;
             if (!loaded) {
                 if (reportMissing) detail::ReportMissingSingleton(path);

@@ -24,7 +24,8 @@ constexpr std::string_view SceneEventPrefix = "SceneEvent";
 // A component goes by the name of its entity, as in the editor's listing.
 std::string TargetName(const Engine::Object* target) {
     if (!target) return "null";
-    if (const auto* component = dynamic_cast<const Engine::Component*>(target)) return component->entity().name();
+    if (const auto* component = dynamic_cast<const Engine::Component*>(target))
+        return component->entity().name();
     return target->name();
 }
 std::string TargetClass(const Engine::Object* target) {
@@ -58,10 +59,11 @@ namespace detail {
 
 std::string SceneEventListing(std::string_view className, const std::vector<WiredTarget>& targets,
                               const std::optional<std::string>& argument) {
-    std::string text = a(className) + ":" + (argument ? StringExtensions::red(*argument) : std::string()) + "\n";
+    std::string text =
+        a(className) + ":" + (argument ? StringExtensions::red(*argument) : std::string()) + "\n";
     for (const WiredTarget& wired : targets)
-        text += StringExtensions::black(TargetName(wired.target)) + ": " + mb(TargetClass(wired.target)) + "." +
-                a(wired.method) + " \n";
+        text += StringExtensions::black(TargetName(wired.target)) + ": " + mb(TargetClass(wired.target)) +
+                "." + a(wired.method) + " \n";
     return text;
 }
 
@@ -72,8 +74,9 @@ void LogSceneEventTargets(std::string_view className, const std::vector<WiredTar
     const std::string head = a(std::string(className) + "<" + std::string(payload) + ">") + " : ";
     const std::string argumentText = argument ? StringExtensions::red(*argument) : std::string();
     for (const WiredTarget& wired : targets)
-        Engine::Log::Info(head + mb(TargetName(wired.target)) + "." + StringExtensions::black(TargetClass(wired.target)) +
-                              "." + a(wired.method) + "(" + argumentText + ")",
+        Engine::Log::Info(head + mb(TargetName(wired.target)) + "." +
+                              StringExtensions::black(TargetClass(wired.target)) + "." + a(wired.method) +
+                              "(" + argumentText + ")",
                           wired.target);
 }
 
@@ -84,7 +87,7 @@ std::string CollectionHeader(std::string_view count, std::string_view elementTyp
 std::string ShortTypeName(std::type_index type) {
     // The framework's names for the built-in element types.
     static const std::unordered_map<std::type_index, std::string> builtIn{
-        {typeid(bool), "Boolean"}, {typeid(int), "Int32"},          {typeid(float), "Single"},
+        {typeid(bool), "Boolean"},  {typeid(int), "Int32"},          {typeid(float), "Single"},
         {typeid(double), "Double"}, {typeid(std::string), "String"}, {typeid(long long), "Int64"}};
     if (auto found = builtIn.find(type); found != builtIn.end()) return found->second;
     std::string name = Engine::TypeRegistry::Instance().NameOf(type);

@@ -78,7 +78,8 @@ std::string Log(const std::vector<T>* collection, bool showInConsole) {
     std::string text = detail::CollectionHeader(collection ? std::to_string(collection->size()) : "Null",
                                                 detail::ShortTypeName(typeid(std::remove_pointer_t<T>)));
     if (collection)
-        for (const T& element : *collection) text += Engine::Format("{0}", element) + "\n";
+        for (const T& element : *collection)
+            text += Engine::Format("{0}", element) + "\n";
     if (showInConsole) detail::WriteCollection(text);
     return text;
 }

@@ -28,10 +28,10 @@ constexpr std::string_view UnqualifiedName(std::string_view name) {
 } // namespace GameCore
 
 /// Names a scene event alias for debug lines; use at global scope with the qualified alias.
-#define GAMECORE_SCENE_EVENT_NAME(Alias)                                                                 \
-    template <>                                                                                          \
-    struct GameCore::SceneEventName<Alias> {                                                             \
-        static constexpr std::string_view value = GameCore::detail::UnqualifiedName(#Alias);              \
+#define GAMECORE_SCENE_EVENT_NAME(Alias)                                                                     \
+    template <>                                                                                              \
+    struct GameCore::SceneEventName<Alias> {                                                                 \
+        static constexpr std::string_view value = GameCore::detail::UnqualifiedName(#Alias);                 \
     }
 
 GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventVoid);

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+// GCC 12 reports a false "maybe uninitialized" inside std::regex's own std::function members when
+// sanitizers are on; the warning concerns the library header only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 namespace GameCore::StringExtensions {
 
@@ -56,7 +61,8 @@ bool IsNullOrEmpty(std::string_view text) {
 }
 
 bool IsNullOrWhitespace(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 bool IsUpper(char character) {
@@ -68,8 +74,8 @@ std::string ReplaceByRegex(std::string_view text, std::string_view pattern, std:
         const std::regex expression{std::string(pattern)};
         return std::regex_replace(std::string(text), expression, std::string(replacement));
     } catch (const std::regex_error& error) {
-        Engine::Log::Error("ReplaceByRegex: invalid pattern \"" + std::string(pattern) + "\" (" + error.what() +
-                           "); the text is kept unchanged");
+        Engine::Log::Error("ReplaceByRegex: invalid pattern \"" + std::string(pattern) + "\" (" +
+                           error.what() + "); the text is kept unchanged");
         return std::string(text);
     }
 }

@@ -17,10 +17,14 @@ constexpr int kMaxLoopsPerAdvance = 16;
 
 const char* KindName(AnimatorControllerParameterType type) {
     switch (type) {
-    case AnimatorControllerParameterType::Float: return "Float";
-    case AnimatorControllerParameterType::Int: return "Int";
-    case AnimatorControllerParameterType::Bool: return "Bool";
-    case AnimatorControllerParameterType::Trigger: return "Trigger";
+    case AnimatorControllerParameterType::Float:
+        return "Float";
+    case AnimatorControllerParameterType::Int:
+        return "Int";
+    case AnimatorControllerParameterType::Bool:
+        return "Bool";
+    case AnimatorControllerParameterType::Trigger:
+        return "Trigger";
     }
     return "?";
 }
@@ -32,26 +36,32 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
     t.Field("controller", &Self::controller_);
     t.Field("speed", &Self::speed_);
     t.Field("updateMode", &Self::updateMode_);
-    t.Operation<const std::string&>("SetTrigger", static_cast<void (Self::*)(const std::string&)>(&Self::SetTrigger));
+    t.Operation<const std::string&>("SetTrigger",
+                                    static_cast<void (Self::*)(const std::string&)>(&Self::SetTrigger));
     t.Operation<const std::string&>("ResetTrigger",
                                     static_cast<void (Self::*)(const std::string&)>(&Self::ResetTrigger));
-    t.Operation<const std::string&, bool>("SetBool",
-                                          static_cast<void (Self::*)(const std::string&, bool)>(&Self::SetBool));
-    t.Operation<const std::string&, int>("SetInteger",
-                                         static_cast<void (Self::*)(const std::string&, int)>(&Self::SetInteger));
-    t.Operation<const std::string&, float>("SetFloat",
-                                           static_cast<void (Self::*)(const std::string&, float)>(&Self::SetFloat));
+    t.Operation<const std::string&, bool>(
+        "SetBool", static_cast<void (Self::*)(const std::string&, bool)>(&Self::SetBool));
+    t.Operation<const std::string&, int>(
+        "SetInteger", static_cast<void (Self::*)(const std::string&, int)>(&Self::SetInteger));
+    t.Operation<const std::string&, float>(
+        "SetFloat", static_cast<void (Self::*)(const std::string&, float)>(&Self::SetFloat));
     t.Operation("Rebind", &Self::Rebind);
+    t.Operation<const std::string&>("Play", &Self::PlayByName);
     t.Property("speed", &Self::SetSpeed);
 }
 
-int Animator::StringToHash(std::string_view name) { return NameHash(name); }
+int Animator::StringToHash(std::string_view name) {
+    return NameHash(name);
+}
 
 void Animator::Awake() {
     if (!bound_) Bind();
 }
 
-void Animator::OnEnable() { Runtime::Current().System<AnimatorSystem>().Add(*this); }
+void Animator::OnEnable() {
+    Runtime::Current().System<AnimatorSystem>().Add(*this);
+}
 
 void Animator::OnDisable() {
     if (AnimatorSystem* system = Runtime::Current().FindSystem<AnimatorSystem>()) system->Remove(*this);
@@ -85,11 +95,13 @@ void Animator::Bind() {
         if (FindParameter(id) >= 0) continue; // a duplicate, reported by the controller
         parameters_.push_back(Parameter{id, p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     }
-    for (const AnimatorState& s : controller->states) states_.push_back(State{StringToHash(s.name), {}});
+    for (const AnimatorState& s : controller->states)
+        states_.push_back(State{StringToHash(s.name), {}});
     for (size_t i = 0; i < states_.size(); ++i)
         for (const AnimatorStateTransition& t : controller->states[i].transitions)
             states_[i].transitions.push_back(Compile(t));
-    for (const AnimatorStateTransition& t : controller->anyStateTransitions) anyState_.push_back(Compile(t));
+    for (const AnimatorStateTransition& t : controller->anyStateTransitions)
+        anyState_.push_back(Compile(t));
     current_ = controller->defaultStateIndex();
 }
 
@@ -107,7 +119,8 @@ Animator::Transition Animator::Compile(const AnimatorStateTransition& authored) 
             continue;
         }
         const auto type = parameters_[static_cast<size_t>(index)].type;
-        const bool flag = type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+        const bool flag =
+            type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
         const bool flagMode = c.mode == AnimatorConditionMode::If || c.mode == AnimatorConditionMode::IfNot;
         if (flag != flagMode) t.valid = false; // reported by the controller's validation
     }
@@ -134,7 +147,8 @@ Animator::Parameter* Animator::Writable(int id, AnimatorControllerParameterType 
     return const_cast<Parameter*>(Readable(id, type, what));
 }
 
-const Animator::Parameter* Animator::Readable(int id, AnimatorControllerParameterType type, const char* what) const {
+const Animator::Parameter* Animator::Readable(int id, AnimatorControllerParameterType type,
+                                              const char* what) const {
     const int index = FindParameter(id);
     if (index < 0) {
         Warn(id, std::string(what) + ": there is no parameter with id " + std::to_string(id) +
@@ -151,7 +165,8 @@ const Animator::Parameter* Animator::Readable(int id, AnimatorControllerParamete
 }
 
 void Animator::SetFloat(int id, float value) {
-    if (Parameter* p = Writable(id, AnimatorControllerParameterType::Float, "SetFloat")) p->floatValue = value;
+    if (Parameter* p = Writable(id, AnimatorControllerParameterType::Float, "SetFloat"))
+        p->floatValue = value;
 }
 float Animator::GetFloat(int id) const {
     const Parameter* p = Readable(id, AnimatorControllerParameterType::Float, "GetFloat");
@@ -172,36 +187,43 @@ bool Animator::GetBool(int id) const {
     return p && p->boolValue;
 }
 void Animator::SetTrigger(int id) {
-    if (Parameter* p = Writable(id, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->boolValue = true;
+    if (Parameter* p = Writable(id, AnimatorControllerParameterType::Trigger, "SetTrigger"))
+        p->boolValue = true;
 }
 void Animator::ResetTrigger(int id) {
-    if (Parameter* p = Writable(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->boolValue = false;
+    if (Parameter* p = Writable(id, AnimatorControllerParameterType::Trigger, "ResetTrigger"))
+        p->boolValue = false;
 }
 bool Animator::IsTriggerSet(int id) const {
     const int index = FindParameter(id);
-    return index >= 0 && parameters_[static_cast<size_t>(index)].type == AnimatorControllerParameterType::Trigger &&
+    return index >= 0 &&
+           parameters_[static_cast<size_t>(index)].type == AnimatorControllerParameterType::Trigger &&
            parameters_[static_cast<size_t>(index)].boolValue;
 }
 
 const AnimatorState* Animator::CurrentState() const {
     const AnimatorController* controller = controller_.get();
-    if (!controller || current_ < 0 || static_cast<size_t>(current_) >= controller->states.size()) return nullptr;
+    if (!controller || current_ < 0 || static_cast<size_t>(current_) >= controller->states.size())
+        return nullptr;
     return &controller->states[static_cast<size_t>(current_)];
 }
 
-bool Animator::HasState(int layer, int stateNameHash) const { return layer == 0 && FindState(stateNameHash) >= 0; }
+bool Animator::HasState(int layer, int stateNameHash) const {
+    return layer == 0 && FindState(stateNameHash) >= 0;
+}
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     const AnimatorState* state = CurrentState();
     if (!state || layer != 0) return {};
-    return AnimatorStateInfo{states_[static_cast<size_t>(current_)].id, normalizedTime_, state->length, state->speed,
-                             state->loop};
+    return AnimatorStateInfo{states_[static_cast<size_t>(current_)].id, normalizedTime_, state->length,
+                             state->speed, state->loop};
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     if (!bound_) Bind();
     if (layer != 0 && layer != -1) {
-        Log::Warning(ToString() + ": Play on layer " + std::to_string(layer) + ", but animators have one layer (0).",
+        Log::Warning(ToString() + ": Play on layer " + std::to_string(layer) +
+                         ", but animators have one layer (0).",
                      this);
         return;
     }
@@ -267,12 +289,24 @@ bool Animator::Holds(const Transition& transition) const {
         const float value = p.type == AnimatorControllerParameterType::Int ? float(p.intValue) : p.floatValue;
         bool ok = false;
         switch (c.mode) {
-        case AnimatorConditionMode::If: ok = p.boolValue; break;
-        case AnimatorConditionMode::IfNot: ok = !p.boolValue; break;
-        case AnimatorConditionMode::Greater: ok = value > c.threshold; break;
-        case AnimatorConditionMode::Less: ok = value < c.threshold; break;
-        case AnimatorConditionMode::Equals: ok = value == c.threshold; break;
-        case AnimatorConditionMode::NotEqual: ok = value != c.threshold; break;
+        case AnimatorConditionMode::If:
+            ok = p.boolValue;
+            break;
+        case AnimatorConditionMode::IfNot:
+            ok = !p.boolValue;
+            break;
+        case AnimatorConditionMode::Greater:
+            ok = value > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            ok = value < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            ok = value == c.threshold;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            ok = value != c.threshold;
+            break;
         }
         if (!ok) return false;
     }
@@ -288,10 +322,12 @@ void Animator::Advance(float seconds) {
         if (!self || !CurrentState()) return;
     }
     const AnimatorState& state = *CurrentState();
-    const bool fresh = normalizedTime_ == 0; // an event at 0 fires on the first advance of a pass from 0
     const float from = normalizedTime_;
     const float rate = speed_ * state.speed;
-    const float to = state.length > 0 ? from + seconds * rate / state.length : (rate != 0 ? std::max(from, 1.0f) : from);
+    const float to =
+        state.length > 0 ? from + seconds * rate / state.length : (rate != 0 ? std::max(from, 1.0f) : from);
+    // An event at 0 fires on the first advance that leaves 0, not on every frame a held state sits there.
+    const bool fresh = from == 0 && to > from;
     normalizedTime_ = to;
     const uint64_t switches = switches_;
     FireEvents(from, to, fresh);
@@ -319,7 +355,8 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     std::stable_sort(events.begin(), events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     const int firstPass = state->loop ? static_cast<int>(std::floor(from)) : 0;
-    const int lastPass = state->loop ? std::min(static_cast<int>(std::floor(to)), firstPass + kMaxLoopsPerAdvance) : 0;
+    const int lastPass =
+        state->loop ? std::min(static_cast<int>(std::floor(to)), firstPass + kMaxLoopsPerAdvance) : 0;
     const Ref<Animator> self(this);
     const uint64_t switches = switches_;
     for (int pass = firstPass; pass <= lastPass; ++pass)
@@ -333,7 +370,8 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 
 void Animator::Dispatch(const AnimationEvent& event) {
     std::vector<Ref<Component>> receivers;
-    for (size_t i = 0; i < entity().componentCount(); ++i) receivers.emplace_back(&entity().componentAt(i));
+    for (size_t i = 0; i < entity().componentCount(); ++i)
+        receivers.emplace_back(&entity().componentAt(i));
     bool received = false;
     // A snapshot: a receiver may add or remove components.
     for (const Ref<Component>& ref : receivers) {
@@ -343,9 +381,12 @@ void Animator::Dispatch(const AnimationEvent& event) {
         if (!type) continue;
         for (const OperationInfo* op : type->FindOperations(event.functionName)) {
             bool called = false;
-            if (op->parameters().empty()) called = op->InvokeWithoutArguments(*component);
-            else if (const auto* call = op->Typed<int>()) (*call)(*component, event.intParameter), called = true;
-            else if (const auto* call = op->Typed<float>()) (*call)(*component, event.floatParameter), called = true;
+            if (op->parameters().empty())
+                called = op->InvokeWithoutArguments(*component);
+            else if (const auto* call = op->Typed<int>())
+                (*call)(*component, event.intParameter), called = true;
+            else if (const auto* call = op->Typed<float>())
+                (*call)(*component, event.floatParameter), called = true;
             else if (const auto* call = op->Typed<std::string>())
                 (*call)(*component, event.stringParameter), called = true;
             else if (op->TakesObject() && op->AcceptsObject(event.objectReferenceParameter.get()))

@@ -121,11 +121,13 @@ private:
         std::vector<Transition> transitions;
     };
 
+    void PlayByName(const std::string& stateName) { Play(stateName); } // the wiring form of Play
     void Bind();
     [[nodiscard]] int FindParameter(int id) const;
     [[nodiscard]] int FindState(int id) const;
     Parameter* Writable(int id, AnimatorControllerParameterType type, const char* what);
-    [[nodiscard]] const Parameter* Readable(int id, AnimatorControllerParameterType type, const char* what) const;
+    [[nodiscard]] const Parameter* Readable(int id, AnimatorControllerParameterType type,
+                                            const char* what) const;
     void Warn(int id, const std::string& message) const;
     [[nodiscard]] Transition Compile(const AnimatorStateTransition& authored) const;
     [[nodiscard]] bool Holds(const Transition& transition) const;
@@ -142,11 +144,11 @@ private:
     std::vector<Parameter> parameters_;
     std::vector<State> states_;
     std::vector<Transition> anyState_;
-    int current_ = -1;           // index into states_, -1 before binding or without states
+    int current_ = -1; // index into states_, -1 before binding or without states
     float normalizedTime_ = 0;
-    bool entered_ = false;       // the current state's enter behaviours ran
+    bool entered_ = false; // the current state's enter behaviours ran
     bool bound_ = false;
-    uint64_t switches_ = 0;      // counts state switches, to notice one made by a behaviour or event
+    uint64_t switches_ = 0;        // counts state switches, to notice one made by a behaviour or event
     mutable std::set<int> warned_; // ids already warned about
     std::set<std::string> reportedEvents_; // event names already reported without a receiver
 };

@@ -7,7 +7,8 @@
 namespace Engine {
 
 const AnimatorState* AnimatorController::FindState(std::string_view name) const {
-    auto it = std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == name; });
+    auto it =
+        std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == name; });
     return it == states.end() ? nullptr : &*it;
 }
 
@@ -18,7 +19,9 @@ int AnimatorController::defaultStateIndex() const {
 }
 
 void AnimatorController::OnValidate() {
-    auto error = [&](const std::string& message) { Log::Error("Animator controller " + name() + ": " + message, this); };
+    auto error = [&](const std::string& message) {
+        Log::Error("Animator controller " + name() + ": " + message, this);
+    };
     auto findParameter = [&](std::string_view n) -> const AnimatorControllerParameter* {
         auto it = std::find_if(parameters.begin(), parameters.end(),
                                [&](const AnimatorControllerParameter& p) { return p.name == n; });
@@ -49,12 +52,14 @@ void AnimatorController::OnValidate() {
             const bool flagMode =
                 condition.mode == AnimatorConditionMode::If || condition.mode == AnimatorConditionMode::IfNot;
             if (flag != flagMode)
-                error("a transition from " + from + " tests '" + condition.parameter +
-                      "' with a mode that does not fit its type (If/IfNot for bools and triggers, comparisons "
-                      "for floats and ints); it is never taken.");
+                error(
+                    "a transition from " + from + " tests '" + condition.parameter +
+                    "' with a mode that does not fit its type (If/IfNot for bools and triggers, comparisons "
+                    "for floats and ints); it is never taken.");
         }
     };
-    for (const AnimatorStateTransition& transition : anyStateTransitions) checkTransition(transition, "any state");
+    for (const AnimatorStateTransition& transition : anyStateTransitions)
+        checkTransition(transition, "any state");
     for (const AnimatorState& state : states)
         for (const AnimatorStateTransition& transition : state.transitions)
             checkTransition(transition, "'" + state.name + "'");

@@ -113,7 +113,7 @@ class AnimatorController : public Asset {
 public:
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorState> states;
-    std::string defaultState;                             ///< empty: the first state
+    std::string defaultState;                                 ///< empty: the first state
     std::vector<AnimatorStateTransition> anyStateTransitions; ///< tried before the current state's own
 
     /// The state named `name`, or null.

@@ -23,8 +23,9 @@ void AnimatorSystem::FrameUpdate() {
     for (const Ref<Animator>& ref : animators) {
         Animator* animator = ref.get();
         if (!animator || !animator->isActiveAndEnabled()) continue;
-        animator->Advance(animator->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                                     : Time::deltaTime());
+        animator->Advance(animator->updateMode() == AnimatorUpdateMode::UnscaledTime
+                              ? Time::unscaledDeltaTime()
+                              : Time::deltaTime());
     }
 }
 

@@ -13,7 +13,8 @@ AudioClip* AudioClip::Create(std::string name, float length) {
 
 void AudioClip::OnValidate() {
     if (length_ < 0) {
-        Log::Error("Audio clip " + name() + " has a negative length; it is treated as 0. Author a length in seconds.",
+        Log::Error("Audio clip " + name() +
+                       " has a negative length; it is treated as 0. Author a length in seconds.",
                    this);
         length_ = 0;
     }

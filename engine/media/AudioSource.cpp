@@ -16,9 +16,15 @@ void AudioSource::SetClip(AudioClip* clip) {
     position_ = 0;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
-void AudioSource::SetPitch(float pitch) { pitch_ = std::clamp(pitch, -3.0f, 3.0f); }
-void AudioSource::SetSpatialBlend(float blend) { spatialBlend_ = std::clamp(blend, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::clamp(pitch, -3.0f, 3.0f);
+}
+void AudioSource::SetSpatialBlend(float blend) {
+    spatialBlend_ = std::clamp(blend, 0.0f, 1.0f);
+}
 
 void AudioSource::OnValidate() {
     SetVolume(volume_);
@@ -76,8 +82,10 @@ bool AudioSource::Advance(float seconds) {
         position_ += played;
         const float length = clip->length();
         if (position_ >= length) {
-            if (loop_ && length > 0) position_ = std::fmod(position_, length);
-            else if (!loop_) playing_ = false, position_ = 0;
+            if (loop_ && length > 0)
+                position_ = std::fmod(position_, length);
+            else if (!loop_)
+                playing_ = false, position_ = 0;
         }
     }
     std::erase_if(oneShots_, [&](OneShot& shot) {
@@ -100,6 +108,8 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 } // namespace Engine

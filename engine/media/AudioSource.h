@@ -22,7 +22,7 @@ public:
     struct OneShot {
         Ref<AudioClip> clip;
         float volumeScale = 1;
-        float position = 0;    // seconds into the clip
+        float position = 0;     // seconds into the clip
         int64_t startFrame = 0; // the frame it started in, which does not count
     };
 
@@ -78,7 +78,8 @@ public:
         t.Field("spatialBlend", &AudioSource::spatialBlend_);
         t.Operation("Play", &AudioSource::Play);
         t.Operation("Stop", &AudioSource::Stop);
-        t.Operation<AudioClip*>("PlayOneShot", static_cast<void (AudioSource::*)(AudioClip*)>(&AudioSource::PlayOneShot));
+        t.Operation<AudioClip*>("PlayOneShot",
+                                static_cast<void (AudioSource::*)(AudioClip*)>(&AudioSource::PlayOneShot));
         t.Operation<AudioClip*, float>(
             "PlayOneShot", static_cast<void (AudioSource::*)(AudioClip*, float)>(&AudioSource::PlayOneShot));
         t.Property("clip", &AudioSource::SetClip);
@@ -104,10 +105,10 @@ private:
     bool playOnAwake_ = true;
     float spatialBlend_ = 0;
 
-    bool playing_ = false;     // the clip was played and not stopped (it may have reached its end)
-    float position_ = 0;       // seconds into the clip
-    int64_t startFrame_ = 0;   // the frame Play last ran in, which does not count
-    bool scheduled_ = false;   // listed by the AudioSystem
+    bool playing_ = false;   // the clip was played and not stopped (it may have reached its end)
+    float position_ = 0;     // seconds into the clip
+    int64_t startFrame_ = 0; // the frame Play last ran in, which does not count
+    bool scheduled_ = false; // listed by the AudioSystem
     std::vector<OneShot> oneShots_;
     int oneShotCount_ = 0;
 };

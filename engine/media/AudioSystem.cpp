@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void AudioSystem::Add(AudioSource& source) { sources_.emplace_back(&source); }
+void AudioSystem::Add(AudioSource& source) {
+    sources_.emplace_back(&source);
+}
 
 void AudioSystem::FrameUpdate() {
     const float dt = Time::unscaledDeltaTime();

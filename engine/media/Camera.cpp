@@ -21,14 +21,18 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::OnEnable() { LiveCameras().emplace_back(this); }
+void Camera::OnEnable() {
+    LiveCameras().emplace_back(this);
+}
 
 void Camera::OnDisable() {
     auto& cameras = LiveCameras();
     std::erase_if(cameras, [this](const Ref<Camera>& ref) { return !ref || ref.get() == this; });
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 1.0f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = std::clamp(degrees, 1.0f, 179.0f);
+}
 
 void Camera::SetLayerCullDistances(const std::vector<float>& distances) {
     if (distances.size() != kLayerCount) {
@@ -53,7 +57,8 @@ void Camera::OnValidate() {
     if (authoredDistances_.size() != kLayerCount) {
         Log::Error("Camera " + entity().name() + ": layerCullDistances has " +
                        std::to_string(authoredDistances_.size()) + " entries, expected " +
-                       std::to_string(kLayerCount) + "; the missing layers use 0 and extra entries are ignored.",
+                       std::to_string(kLayerCount) +
+                       "; the missing layers use 0 and extra entries are ignored.",
                    this);
         authoredDistances_.resize(kLayerCount, 0.0f);
     }

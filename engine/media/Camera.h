@@ -27,7 +27,9 @@ public:
     void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
 
     /// The culling distance of each layer (index = layer), world units; 0 means the far plane.
-    [[nodiscard]] const std::array<float, kLayerCount>& layerCullDistances() const { return layerCullDistances_; }
+    [[nodiscard]] const std::array<float, kLayerCount>& layerCullDistances() const {
+        return layerCullDistances_;
+    }
     /// Takes exactly 32 distances; another count is refused with an error and changes nothing.
     void SetLayerCullDistances(const std::vector<float>& distances);
     /// The distance beyond which `layer` (0..31) is not drawn: its culling distance, or the far plane.

@@ -24,7 +24,9 @@ Texture* Material::GetTexture(int id) const {
     const MaterialTexture* p = FindById(textures_, id);
     return p ? p->texture.get() : nullptr;
 }
-Texture* Material::GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+Texture* Material::GetTexture(std::string_view name) const {
+    return GetTexture(Shader::PropertyToID(name));
+}
 
 void Material::SetTexture(int id, Texture* texture) {
     if (MaterialTexture* p = FindById(textures_, id)) {
@@ -40,15 +42,19 @@ void Material::SetTexture(int id, Texture* texture) {
     }
     textures_.push_back(MaterialTexture{std::move(name), Ref<Texture>(texture)});
 }
-void Material::SetTexture(std::string_view name, Texture* texture) { SetTexture(Shader::PropertyToID(name), texture); }
+void Material::SetTexture(std::string_view name, Texture* texture) {
+    SetTexture(Shader::PropertyToID(name), texture);
+}
 
 Color Material::GetColor(std::string_view name) const {
     const MaterialColor* p = FindById(colors_, Shader::PropertyToID(name));
     return p ? p->color : Color(1, 1, 1, 1);
 }
 void Material::SetColor(std::string_view name, const Color& color) {
-    if (MaterialColor* p = FindById(colors_, Shader::PropertyToID(name))) p->color = color;
-    else colors_.push_back(MaterialColor{std::string(name), color});
+    if (MaterialColor* p = FindById(colors_, Shader::PropertyToID(name)))
+        p->color = color;
+    else
+        colors_.push_back(MaterialColor{std::string(name), color});
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -56,13 +62,17 @@ float Material::GetFloat(std::string_view name) const {
     return p ? p->value : 0;
 }
 void Material::SetFloat(std::string_view name, float value) {
-    if (MaterialFloat* p = FindById(floats_, Shader::PropertyToID(name))) p->value = value;
-    else floats_.push_back(MaterialFloat{std::string(name), value});
+    if (MaterialFloat* p = FindById(floats_, Shader::PropertyToID(name)))
+        p->value = value;
+    else
+        floats_.push_back(MaterialFloat{std::string(name), value});
 }
 
 bool Material::HasProperty(int id) const {
     return FindById(textures_, id) || FindById(colors_, id) || FindById(floats_, id);
 }
-bool Material::HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+bool Material::HasProperty(std::string_view name) const {
+    return HasProperty(Shader::PropertyToID(name));
+}
 
 } // namespace Engine

@@ -10,7 +10,8 @@ constexpr std::array<uint32_t, 256> MakeTable() {
     std::array<uint32_t, 256> table{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         table[i] = c;
     }
     return table;
@@ -20,7 +21,8 @@ constexpr std::array<uint32_t, 256> kTable = MakeTable();
 
 int NameHash(std::string_view name) {
     uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : name) crc = kTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    for (unsigned char byte : name)
+        crc = kTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
     return static_cast<int>(crc ^ 0xFFFFFFFFu);
 }
 

@@ -29,8 +29,10 @@ void ParticleSystem::Update() {
     if (!playing_) return;
     time_ += Time::deltaTime();
     if (time_ < duration_) return;
-    if (loop_) time_ = std::fmod(time_, duration_);
-    else Stop();
+    if (loop_)
+        time_ = std::fmod(time_, duration_);
+    else
+        Stop();
 }
 
 } // namespace Engine

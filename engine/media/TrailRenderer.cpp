@@ -15,11 +15,14 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 std::vector<Vector3> TrailRenderer::GetPositions() const {
     std::vector<Vector3> positions;
     positions.reserve(points_.size());
-    for (const Point& p : points_) positions.push_back(p.position);
+    for (const Point& p : points_)
+        positions.push_back(p.position);
     return positions;
 }
 
-void TrailRenderer::AddPosition(const Vector3& position) { points_.push_back(Point{position, Time::timeAsDouble()}); }
+void TrailRenderer::AddPosition(const Vector3& position) {
+    points_.push_back(Point{position, Time::timeAsDouble()});
+}
 
 void TrailRenderer::LateUpdate() {
     const double now = Time::timeAsDouble();

@@ -9,13 +9,16 @@ template <class T>
 Ref<T> Receiver(T* listener, const char* kind) {
     Ref<T> ref(listener);
     if (listener && ref.IsNull())
-        Log::Error(std::string("The ") + kind + " receiver is not an engine object (asset or component); it is ignored.");
+        Log::Error(std::string("The ") + kind +
+                   " receiver is not an engine object (asset or component); it is ignored.");
     return ref;
 }
 
 } // namespace
 
-void AdsSdk::SetBannerCallbacks(IBannerAdListener* listener) { banner_ = Receiver(listener, "banner"); }
+void AdsSdk::SetBannerCallbacks(IBannerAdListener* listener) {
+    banner_ = Receiver(listener, "banner");
+}
 void AdsSdk::SetInterstitialCallbacks(IInterstitialAdListener* listener) {
     interstitial_ = Receiver(listener, "interstitial");
 }

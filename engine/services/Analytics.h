@@ -15,7 +15,8 @@ class Analytics {
 public:
     virtual ~Analytics() = default;
     /// Sends the event `name` with `values` (keys in order).
-    virtual void ReportEvent(const std::string& name, const std::map<std::string, AnalyticsValue>& values) = 0;
+    virtual void ReportEvent(const std::string& name,
+                             const std::map<std::string, AnalyticsValue>& values) = 0;
 };
 
 } // namespace Engine

@@ -10,7 +10,8 @@ namespace Engine {
 
 bool IsOpenableAddress(std::string_view address) {
     static constexpr std::array<std::string_view, 3> kSchemes = {"http://", "https://", "market://"};
-    const bool clean = std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    const bool clean =
+        std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
     if (!clean) return false;
     for (std::string_view scheme : kSchemes) {
         if (address.size() <= scheme.size()) continue;

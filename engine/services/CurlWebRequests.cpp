@@ -3,11 +3,10 @@
 #include "engine/log/Log.h"
 #include "engine/services/WebRequest.h"
 
-#include <curl/curl.h>
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
+#include <curl/curl.h>
+#include <fmt/core.h>
 #include <mutex>
 
 namespace Engine {
@@ -28,7 +27,9 @@ struct CurlWebRequests::Transfer {
 
 namespace {
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<CurlWebRequests::Transfer*>(user);
@@ -46,13 +47,16 @@ size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
     std::string_view line(data, size * count);
     // Each answer of a redirect chain starts with its status line; the last one is the final answer.
     if (line.starts_with("HTTP/")) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.remove_suffix(1);
         transfer.statusLine = line;
     }
     return size * count;
 }
 
-std::string Bytes(size_t bytes) { return std::to_string(bytes) + " bytes"; }
+std::string Bytes(size_t bytes) {
+    return std::to_string(bytes) + " bytes";
+}
 
 } // namespace
 
@@ -65,7 +69,8 @@ CurlWebRequests::CurlWebRequests(std::string userAgent) : userAgent_(std::move(u
 CurlWebRequests::~CurlWebRequests() {
     for (auto& transfer : transfers_) {
         curl_multi_remove_handle(Multi(multi_), transfer->easy);
-        transfer->request->Fail(WebRequest::Result::ConnectionError, "request aborted: the web service shut down");
+        transfer->request->Fail(WebRequest::Result::ConnectionError,
+                                "request aborted: the web service shut down");
     }
     transfers_.clear();
     curl_multi_cleanup(Multi(multi_));
@@ -77,7 +82,8 @@ void CurlWebRequests::Start(std::shared_ptr<WebRequest> request) {
     transfer->maxBytes = transfer->request->maxBytes();
     transfer->easy = curl_easy_init();
     if (!multi_ || !transfer->easy) {
-        transfer->request->Fail(WebRequest::Result::ConnectionError, "the web service could not start a transfer");
+        transfer->request->Fail(WebRequest::Result::ConnectionError,
+                                "the web service could not start a transfer");
         return;
     }
     CURL* easy = transfer->easy;
@@ -99,7 +105,8 @@ void CurlWebRequests::Start(std::shared_ptr<WebRequest> request) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        transfer->request->Fail(WebRequest::Result::ConnectionError, "the web service could not start a transfer");
+        transfer->request->Fail(WebRequest::Result::ConnectionError,
+                                "the web service could not start a transfer");
         return;
     }
     transfers_.push_back(std::move(transfer));
@@ -131,8 +138,9 @@ void CurlWebRequests::Perform() {
             request.Fail(WebRequest::Result::ConnectionError,
                          fmt::format("request timed out after {:g} s: {}", request.timeout(), request.url()));
         } else {
-            request.Fail(WebRequest::Result::ConnectionError,
-                         transfer->errorText[0] ? std::string(transfer->errorText) : curl_easy_strerror(code));
+            request.Fail(WebRequest::Result::ConnectionError, transfer->errorText[0]
+                                                                  ? std::string(transfer->errorText)
+                                                                  : curl_easy_strerror(code));
         }
         curl_multi_remove_handle(Multi(multi_), transfer->easy);
         std::erase_if(transfers_, [transfer](const auto& t) { return t.get() == transfer; });

@@ -3,6 +3,7 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/log/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ifaddrs.h>
@@ -15,7 +16,8 @@ namespace {
 
 SystemLanguage EnvironmentLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value) return SystemLanguageFromLocale(value);
+        if (const char* value = std::getenv(variable); value && *value)
+            return SystemLanguageFromLocale(value);
     return SystemLanguage::English; // no locale set: the C locale
 }
 
@@ -69,7 +71,8 @@ DefaultApplication::DefaultApplication(const ProjectSettings& project)
     }
 
     const std::string reachability = project.Setting("internetReachability");
-    if (reachability == "NotReachable") reachability_ = NetworkReachability::NotReachable;
+    if (reachability == "NotReachable")
+        reachability_ = NetworkReachability::NotReachable;
     else if (reachability == "ReachableViaCarrierDataNetwork")
         reachability_ = NetworkReachability::ReachableViaCarrierDataNetwork;
     else if (reachability == "ReachableViaLocalAreaNetwork")
@@ -91,7 +94,8 @@ NetworkReachability DefaultApplication::internetReachability() const {
 void DefaultApplication::Open(const std::string& address) {
     opened_.push_back(address);
     if (!handToSystem_) {
-        Log::Info("Open address: " + address + " (not handed to the system: the setting \"openAddresses\" is off)");
+        Log::Info("Open address: " + address +
+                  " (not handed to the system: the setting \"openAddresses\" is off)");
         return;
     }
     Log::Info("Open address: " + address);

@@ -32,8 +32,9 @@ void FakeWebRequests::FrameUpdate() {
         } else if (!found->second.error.empty()) {
             request->Fail(WebRequest::Result::ConnectionError, found->second.error);
         } else if (found->second.body.size() > request->maxBytes()) {
-            request->Fail(WebRequest::Result::ConnectionError,
-                          "response larger than the limit of " + std::to_string(request->maxBytes()) + " bytes");
+            request->Fail(WebRequest::Result::ConnectionError, "response larger than the limit of " +
+                                                                   std::to_string(request->maxBytes()) +
+                                                                   " bytes");
         } else {
             request->Finish(found->second.status, {}, found->second.body);
         }

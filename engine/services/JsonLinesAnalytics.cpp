@@ -4,10 +4,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
@@ -15,14 +14,16 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::string dataDirectory) {
     if (!dataDirectory.empty()) path_ = (std::filesystem::path(dataDirectory) / "analytics.jsonl").string();
 }
 
-void JsonLinesAnalytics::ReportEvent(const std::string& name, const std::map<std::string, AnalyticsValue>& values) {
+void JsonLinesAnalytics::ReportEvent(const std::string& name,
+                                     const std::map<std::string, AnalyticsValue>& values) {
     ++events_;
     if (path_.empty() || failed_) return;
     nlohmann::json line;
     line["time"] = (Runtime::TryCurrent() ? DeviceClock::Now() : SystemClock().Now()).ToString("o");
     line["event"] = name;
     nlohmann::json& fields = line["values"] = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& v) { fields[key] = v; }, value);
+    for (const auto& [key, value] : values)
+        std::visit([&](const auto& v) { fields[key] = v; }, value);
 
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);

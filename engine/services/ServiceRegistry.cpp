@@ -17,7 +17,9 @@ namespace Engine {
 ServiceRegistry::ServiceRegistry() = default;
 
 // Web requests go first: requests under way fail while the other services still exist.
-ServiceRegistry::~ServiceRegistry() { webRequests_.reset(); }
+ServiceRegistry::~ServiceRegistry() {
+    webRequests_.reset();
+}
 
 Application& ServiceRegistry::application() {
     if (!application_) application_ = std::make_unique<DefaultApplication>(Runtime::Current().project());
@@ -35,7 +37,8 @@ WebRequests& ServiceRegistry::webRequests() {
 }
 
 AdsSdk& ServiceRegistry::ads() {
-    if (!ads_) ads_ = std::make_unique<SimulatedAdsSdk>(SimulatedAdsSdk::OptionsFrom(Runtime::Current().project()));
+    if (!ads_)
+        ads_ = std::make_unique<SimulatedAdsSdk>(SimulatedAdsSdk::OptionsFrom(Runtime::Current().project()));
     return *ads_;
 }
 
@@ -96,16 +99,32 @@ void ServiceRegistry::FrameUpdate() {
 
 namespace Services {
 namespace {
-ServiceRegistry& Registry() { return Runtime::Current().System<ServiceRegistry>(); }
+ServiceRegistry& Registry() {
+    return Runtime::Current().System<ServiceRegistry>();
+}
 } // namespace
 
-Engine::Application& Application() { return Registry().application(); }
-Engine::WebRequests& WebRequests() { return Registry().webRequests(); }
-AdsSdk& Ads() { return Registry().ads(); }
-LocalNotifications& Notifications() { return Registry().notifications(); }
-Engine::Share& Share() { return Registry().share(); }
-Engine::Analytics& Analytics() { return Registry().analytics(); }
-PushNotifications& Push() { return Registry().push(); }
+Engine::Application& Application() {
+    return Registry().application();
+}
+Engine::WebRequests& WebRequests() {
+    return Registry().webRequests();
+}
+AdsSdk& Ads() {
+    return Registry().ads();
+}
+LocalNotifications& Notifications() {
+    return Registry().notifications();
+}
+Engine::Share& Share() {
+    return Registry().share();
+}
+Engine::Analytics& Analytics() {
+    return Registry().analytics();
+}
+PushNotifications& Push() {
+    return Registry().push();
+}
 } // namespace Services
 
 } // namespace Engine

@@ -25,7 +25,9 @@ void ReadNumber(const ProjectSettings& project, const char* key, double& target)
     target = value;
 }
 
-bool IsFullScreen(AdType type) { return type != AdType::Banner; }
+bool IsFullScreen(AdType type) {
+    return type != AdType::Banner;
+}
 
 } // namespace
 
@@ -38,41 +40,52 @@ SimulatedAdsSdk::Options SimulatedAdsSdk::OptionsFrom(const ProjectSettings& pro
     ReadNumber(project, "adsRewardedVideoLength", options.rewardedVideoLength);
     ReadNumber(project, "adsInterstitialLength", options.interstitialLength);
     ReadNumber(project, "adsRewardAmount", options.rewardAmount);
-    if (std::string name = project.Setting("adsRewardName"); !name.empty()) options.rewardName = std::move(name);
+    if (std::string name = project.Setting("adsRewardName"); !name.empty())
+        options.rewardName = std::move(name);
     return options;
 }
 
-double SimulatedAdsSdk::Now() const { return now_ ? now_() : Time::unscaledTimeAsDouble(); }
+double SimulatedAdsSdk::Now() const {
+    return now_ ? now_() : Time::unscaledTimeAsDouble();
+}
 
 SimulatedAdsSdk::Slot& SimulatedAdsSdk::SlotOf(AdType type) {
     switch (type) {
-    case AdType::Banner: return banner_;
-    case AdType::Interstitial: return interstitial_;
-    case AdType::RewardedVideo: break;
+    case AdType::Banner:
+        return banner_;
+    case AdType::Interstitial:
+        return interstitial_;
+    case AdType::RewardedVideo:
+        break;
     }
     return rewarded_;
 }
 
 const SimulatedAdsSdk::Slot* SimulatedAdsSdk::FindSlot(AdType type) const {
     switch (type) {
-    case AdType::Banner: return &banner_;
-    case AdType::Interstitial: return &interstitial_;
-    case AdType::RewardedVideo: return &rewarded_;
+    case AdType::Banner:
+        return &banner_;
+    case AdType::Interstitial:
+        return &interstitial_;
+    case AdType::RewardedVideo:
+        return &rewarded_;
     }
     return nullptr;
 }
 
 void SimulatedAdsSdk::At(double due, std::function<void()> action) {
     Timed timed{due, nextOrder_++, std::move(action)};
-    const auto position = std::upper_bound(timeline_.begin(), timeline_.end(), timed, [](const Timed& a, const Timed& b) {
-        return a.due < b.due || (a.due == b.due && a.order < b.order);
-    });
+    const auto position =
+        std::upper_bound(timeline_.begin(), timeline_.end(), timed, [](const Timed& a, const Timed& b) {
+            return a.due < b.due || (a.due == b.due && a.order < b.order);
+        });
     timeline_.insert(position, std::move(timed));
 }
 
 void SimulatedAdsSdk::Initialize(const std::string& appKey, int adTypes, bool consent) {
     if (appKey.empty()) {
-        Log::Error("The ads SDK needs an application key (the setting \"adsApplicationKey\"); no ad will load.");
+        Log::Error(
+            "The ads SDK needs an application key (the setting \"adsApplicationKey\"); no ad will load.");
         for (AdType type : kTypes) {
             if (!IncludesAdType(adTypes, type)) continue;
             At(Now(), [this, type] {
@@ -97,7 +110,9 @@ void SimulatedAdsSdk::Initialize(const std::string& appKey, int adTypes, bool co
     }
 }
 
-void SimulatedAdsSdk::DisableNetwork(const std::string& network) { disabled_.insert(network); }
+void SimulatedAdsSdk::DisableNetwork(const std::string& network) {
+    disabled_.insert(network);
+}
 
 bool SimulatedAdsSdk::IsLoaded(AdType type) const {
     const Slot* slot = FindSlot(type);
@@ -152,7 +167,8 @@ bool SimulatedAdsSdk::Show(AdType type, const std::string& placement) {
             l->OnRewardedVideoShown();
         }
     });
-    const double length = type == AdType::RewardedVideo ? options_.rewardedVideoLength : options_.interstitialLength;
+    const double length =
+        type == AdType::RewardedVideo ? options_.rewardedVideoLength : options_.interstitialLength;
     At(Now() + length, [this, type, generation] {
         if (SlotOf(type).generation == generation) EndShow(type, true);
     });
@@ -169,7 +185,8 @@ void SimulatedAdsSdk::EndShow(AdType type, bool finished) {
             return;
         }
         if (finished)
-            if (auto* l = rewardedVideoListener()) l->OnRewardedVideoFinished(options_.rewardAmount, options_.rewardName);
+            if (auto* l = rewardedVideoListener())
+                l->OnRewardedVideoFinished(options_.rewardAmount, options_.rewardName);
         if (auto* l = rewardedVideoListener()) l->OnRewardedVideoClosed(finished);
     });
     StartLoading(type);
@@ -180,8 +197,10 @@ void SimulatedAdsSdk::Hide(AdType type) {
 }
 
 void SimulatedAdsSdk::CloseShowingAd() {
-    if (rewarded_.showing) EndShow(AdType::RewardedVideo, false);
-    else if (interstitial_.showing) EndShow(AdType::Interstitial, false);
+    if (rewarded_.showing)
+        EndShow(AdType::RewardedVideo, false);
+    else if (interstitial_.showing)
+        EndShow(AdType::Interstitial, false);
 }
 
 void SimulatedAdsSdk::FrameUpdate() {

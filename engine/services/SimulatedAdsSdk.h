@@ -23,12 +23,12 @@ struct ProjectSettings;
 class SimulatedAdsSdk final : public AdsSdk {
 public:
     struct Options {
-        double loadDelay = 1.5;           ///< seconds from initialising (or closing) to loaded
-        double rewardedVideoLength = 5;   ///< seconds a rewarded video plays
-        double interstitialLength = 3;    ///< seconds an interstitial shows
-        double rewardAmount = 1;          ///< reported when a rewarded video finishes
+        double loadDelay = 1.5;         ///< seconds from initialising (or closing) to loaded
+        double rewardedVideoLength = 5; ///< seconds a rewarded video plays
+        double interstitialLength = 3;  ///< seconds an interstitial shows
+        double rewardAmount = 1;        ///< reported when a rewarded video finishes
         std::string rewardName = "reward";
-        int bannerHeight = 50;            ///< pixels
+        int bannerHeight = 50; ///< pixels
     };
 
     /// `now` reads the clock of the timers in seconds (the frame's unscaled time by default).
@@ -50,7 +50,9 @@ public:
 
     [[nodiscard]] bool initialized() const { return initializedTypes_ != 0; }
     [[nodiscard]] bool consent() const { return consent_; }
-    [[nodiscard]] bool IsNetworkEnabled(const std::string& network) const { return !disabled_.contains(network); }
+    [[nodiscard]] bool IsNetworkEnabled(const std::string& network) const {
+        return !disabled_.contains(network);
+    }
     /// The placement of the last ad shown.
     [[nodiscard]] const std::string& lastPlacement() const { return lastPlacement_; }
 

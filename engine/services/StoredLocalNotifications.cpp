@@ -3,11 +3,10 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/DamagedFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -72,7 +71,8 @@ StoredLocalNotifications::Listing StoredLocalNotifications::Read(const std::stri
     }
     try {
         const nlohmann::json root = nlohmann::json::parse(text.str());
-        for (const nlohmann::json& entry : root.at("notifications")) listing.notifications.push_back(FromJson(entry));
+        for (const nlohmann::json& entry : root.at("notifications"))
+            listing.notifications.push_back(FromJson(entry));
     } catch (const std::exception& e) {
         listing.notifications.clear();
         listing.error = path.string() + " is damaged: " + e.what();
@@ -91,13 +91,15 @@ void StoredLocalNotifications::Load() {
         return;
     }
     pending_ = std::move(listing.notifications);
-    for (const LocalNotification& n : pending_) nextId_ = std::max(nextId_, n.id + 1);
+    for (const LocalNotification& n : pending_)
+        nextId_ = std::max(nextId_, n.id + 1);
 }
 
 void StoredLocalNotifications::Store() const {
     if (dataDirectory_.empty()) return;
     nlohmann::json list = nlohmann::json::array();
-    for (const LocalNotification& n : pending_) list.push_back(ToJson(n));
+    for (const LocalNotification& n : pending_)
+        list.push_back(ToJson(n));
     const nlohmann::json root{{"notifications", list}};
     const fs::path path = FilePath();
     const fs::path temporary = path.string() + ".tmp";
@@ -114,11 +116,13 @@ void StoredLocalNotifications::Store() const {
     }
     // A rename replaces the file in one step: a crash leaves either the old or the new schedule.
     fs::rename(temporary, path, error);
-    if (error) Log::Error("Scheduled notifications cannot be stored in " + path.string() + ": " + error.message());
+    if (error)
+        Log::Error("Scheduled notifications cannot be stored in " + path.string() + ": " + error.message());
 }
 
 void StoredLocalNotifications::Initialize(std::vector<NotificationChannel> channels) {
-    if (channels.empty()) Log::Warning("Local notifications initialised without a channel; nothing can be scheduled.");
+    if (channels.empty())
+        Log::Warning("Local notifications initialised without a channel; nothing can be scheduled.");
     channels_ = std::move(channels);
 }
 
@@ -131,11 +135,13 @@ std::optional<LocalNotification> StoredLocalNotifications::CreateNotification() 
 
 int StoredLocalNotifications::Schedule(LocalNotification notification) {
     if (channels_.empty()) {
-        Log::Warning("Notification \"" + notification.title + "\" not scheduled: local notifications are not initialised.");
+        Log::Warning("Notification \"" + notification.title +
+                     "\" not scheduled: local notifications are not initialised.");
         return 0;
     }
-    const bool knownChannel = std::any_of(channels_.begin(), channels_.end(),
-                                          [&](const NotificationChannel& c) { return c.id == notification.channel; });
+    const bool knownChannel =
+        std::any_of(channels_.begin(), channels_.end(),
+                    [&](const NotificationChannel& c) { return c.id == notification.channel; });
     if (!knownChannel) {
         Log::Warning("Notification \"" + notification.title + "\" not scheduled: no channel \"" +
                      notification.channel + "\".");

@@ -3,13 +3,12 @@
 #include "engine/services/ServiceRegistry.h"
 #include "engine/services/WebRequests.h"
 
-#include <stb/stb_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cctype>
 #include <climits>
+#include <stb/stb_image.h>
 #include <string_view>
 
 namespace Engine {
@@ -45,8 +44,10 @@ void WebRequest::Awaiter::await_suspend(Routine::Handle routine) const {
 WebRequest::Awaiter WebRequest::Send() {
     if (!sent_) {
         sent_ = true;
-        if (!IsWebAddress(url_)) Fail(Result::ConnectionError, "unsupported address: \"" + url_ + "\"");
-        else Services::WebRequests().Start(shared_from_this());
+        if (!IsWebAddress(url_))
+            Fail(Result::ConnectionError, "unsupported address: \"" + url_ + "\"");
+        else
+            Services::WebRequests().Start(shared_from_this());
     }
     return Awaiter{shared_from_this()};
 }
@@ -69,18 +70,20 @@ void WebRequest::Finish(long status, std::string statusLine, std::string body) {
         const int length = static_cast<int>(body_.size());
         int width = 0, height = 0, channels = 0;
         if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) {
-            Fail(Result::DataProcessingError, std::string("image could not be decoded: ") + stbi_failure_reason());
+            Fail(Result::DataProcessingError,
+                 std::string("image could not be decoded: ") + stbi_failure_reason());
             return;
         }
         if (width > kMaxImageSide || height > kMaxImageSide) {
-            Fail(Result::DataProcessingError, "image of " + std::to_string(width) + "×" + std::to_string(height) +
-                                                  " pixels is larger than " + std::to_string(kMaxImageSide) +
-                                                  " on a side");
+            Fail(Result::DataProcessingError, "image of " + std::to_string(width) + "×" +
+                                                  std::to_string(height) + " pixels is larger than " +
+                                                  std::to_string(kMaxImageSide) + " on a side");
             return;
         }
         stbi_uc* pixels = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
         if (!pixels) {
-            Fail(Result::DataProcessingError, std::string("image could not be decoded: ") + stbi_failure_reason());
+            Fail(Result::DataProcessingError,
+                 std::string("image could not be decoded: ") + stbi_failure_reason());
             return;
         }
         auto image = std::make_unique<WebImage>();
@@ -102,11 +105,16 @@ void WebRequest::Fail(Result result, std::string error) {
 
 const char* ToString(WebRequest::Result result) {
     switch (result) {
-    case WebRequest::Result::InProgress: return "InProgress";
-    case WebRequest::Result::Success: return "Success";
-    case WebRequest::Result::ConnectionError: return "ConnectionError";
-    case WebRequest::Result::ProtocolError: return "ProtocolError";
-    case WebRequest::Result::DataProcessingError: return "DataProcessingError";
+    case WebRequest::Result::InProgress:
+        return "InProgress";
+    case WebRequest::Result::Success:
+        return "Success";
+    case WebRequest::Result::ConnectionError:
+        return "ConnectionError";
+    case WebRequest::Result::ProtocolError:
+        return "ProtocolError";
+    case WebRequest::Result::DataProcessingError:
+        return "DataProcessingError";
     }
     return "Unknown";
 }

@@ -94,11 +94,13 @@ Tween OnLight(Light& light, const T& end, float duration, Get get, Set set) {
 
 Tween Intensity(Light& light, float end, float duration) {
     return OnLight(
-        light, end, duration, [](Light& l) { return l.intensity(); }, [](Light& l, float v) { l.SetIntensity(v); });
+        light, end, duration, [](Light& l) { return l.intensity(); },
+        [](Light& l, float v) { l.SetIntensity(v); });
 }
 Tween ColorTo(Light& light, const Color& end, float duration) {
     return OnLight(
-        light, end, duration, [](Light& l) { return l.color(); }, [](Light& l, const Color& v) { l.SetColor(v); });
+        light, end, duration, [](Light& l) { return l.color(); },
+        [](Light& l, const Color& v) { l.SetColor(v); });
 }
 
 int Kill(const Object& target, bool complete) {

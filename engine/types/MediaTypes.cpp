@@ -10,10 +10,10 @@
 #include "engine/media/Material.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
-#include "engine/media/TrailRenderer.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/StateMachineBehaviour.h"
 #include "engine/media/Texture.h"
+#include "engine/media/TrailRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -51,11 +51,11 @@ void RegisterMediaTypes() {
     registry.Register<AudioMixerParameter>("Engine.AudioMixerParameter");
     registry.Register<AudioMixer>("Engine.AudioMixer");
 
-    registry.RegisterEnum<AnimatorControllerParameterType>("Engine.AnimatorControllerParameterType",
-                                                           {{"Float", AnimatorControllerParameterType::Float},
-                                                            {"Int", AnimatorControllerParameterType::Int},
-                                                            {"Bool", AnimatorControllerParameterType::Bool},
-                                                            {"Trigger", AnimatorControllerParameterType::Trigger}});
+    registry.RegisterEnum<AnimatorControllerParameterType>(
+        "Engine.AnimatorControllerParameterType", {{"Float", AnimatorControllerParameterType::Float},
+                                                   {"Int", AnimatorControllerParameterType::Int},
+                                                   {"Bool", AnimatorControllerParameterType::Bool},
+                                                   {"Trigger", AnimatorControllerParameterType::Trigger}});
     registry.RegisterEnum<AnimatorConditionMode>("Engine.AnimatorConditionMode",
                                                  {{"If", AnimatorConditionMode::If},
                                                   {"IfNot", AnimatorConditionMode::IfNot},

@@ -30,7 +30,9 @@ bool AMission::isSatisfiedRequirements() const {
 
 void AMission::Continue() {
     if (!waitingForContinue_) {
-        if (debug) Engine::Log::Info(mb(name()) + " " + a("Continue") + " ignored: no rewarding task holds the mission", this);
+        if (debug)
+            Engine::Log::Info(
+                mb(name()) + " " + a("Continue") + " ignored: no rewarding task holds the mission", this);
         return;
     }
     waitingForContinue_ = false;
@@ -42,15 +44,18 @@ void AMission::ConfirmTask() {
     if (AMonoTask* task = _tasks[static_cast<size_t>(currentTaskIndex)].get()) task->ConfirmeTask();
 }
 
-void AMission::CompleteMision() { OnMissionComplete(); }
+void AMission::CompleteMision() {
+    OnMissionComplete();
+}
 
 void AMission::StartMission() {
     StopRunningTask();
     waitingForContinue_ = false;
     currentTaskIndex = 0;
     if (_tasks.empty() || !_tasks.front()) {
-        Engine::Log::Error(err("Mission ") + mb(name()) + err(" has no first task; it cannot start. Give it ") +
-                               a("AMonoTask") + err(" children."),
+        Engine::Log::Error(err("Mission ") + mb(name()) +
+                               err(" has no first task; it cannot start. Give it ") + a("AMonoTask") +
+                               err(" children."),
                            this);
         return;
     }
@@ -79,8 +84,10 @@ void AMission::OnTaskCompleted(ITask* task) {
     task->OnTaskCompleteSceneAction().Remove(this, &AMission::OnTaskCompleted);
     if (runningTask_.get() == task) runningTask_.Reset();
     OnMissionProgress();
-    if (!task->HaveRewards()) StartNextTask();
-    else waitingForContinue_ = true;
+    if (!task->HaveRewards())
+        StartNextTask();
+    else
+        waitingForContinue_ = true;
 }
 
 void AMission::StartTask(ITask* task) {
@@ -118,12 +125,14 @@ void AMission::StopRunningTask() {
 void AMission::OnValidate() {
     if (_tasks.empty() || _tasks.size() != entity().childCount()) {
         _tasks.clear();
-        for (AMonoTask* task : entity().GetComponentsInChildren<AMonoTask>(true)) _tasks.emplace_back(task);
+        for (AMonoTask* task : entity().GetComponentsInChildren<AMonoTask>(true))
+            _tasks.emplace_back(task);
     }
     const std::vector<ARequirement*> own = entity().GetComponents<ARequirement>();
     if (_requirements.empty() || _requirements.size() != own.size()) {
         _requirements.clear();
-        for (ARequirement* requirement : own) _requirements.emplace_back(requirement);
+        for (ARequirement* requirement : own)
+            _requirements.emplace_back(requirement);
     }
 }
 

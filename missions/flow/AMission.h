@@ -20,9 +20,15 @@ namespace QuestEngine {
 /// controller) first, then the scene event.
 class AMission : public Engine::Component, public IMission {
 public:
-    [[nodiscard]] MissionAction& OnMissionStartedSceneAction() override { return onMissionStartedSceneAction_; }
-    [[nodiscard]] MissionAction& OnMissionProgressSceneAction() override { return onMissionProgressSceneAction_; }
-    [[nodiscard]] MissionAction& OnMissionCompleteSceneAction() override { return onMissionCompleteSceneAction_; }
+    [[nodiscard]] MissionAction& OnMissionStartedSceneAction() override {
+        return onMissionStartedSceneAction_;
+    }
+    [[nodiscard]] MissionAction& OnMissionProgressSceneAction() override {
+        return onMissionProgressSceneAction_;
+    }
+    [[nodiscard]] MissionAction& OnMissionCompleteSceneAction() override {
+        return onMissionCompleteSceneAction_;
+    }
 
     [[nodiscard]] std::vector<ITask*> Tasks() const override;
     [[nodiscard]] std::vector<IRequirement*> Requirements() const override;

@@ -17,7 +17,8 @@ std::vector<IMission*> AMissionController::Missions() const {
 
 void AMissionController::OnValidate() {
     _missions.clear();
-    for (AMission* mission : entity().GetComponentsInChildren<AMission>(true)) _missions.emplace_back(mission);
+    for (AMission* mission : entity().GetComponentsInChildren<AMission>(true))
+        _missions.emplace_back(mission);
 }
 
 void AMissionController::ChooseMission() {
@@ -47,7 +48,8 @@ void AMissionController::ConfirmTask() {
 
 void AMissionController::OnMissionComplete(IMission* mission) {
     StopListening(mission);
-    if (debug) Engine::Log::Info(mb(name()) + " " + a("OnMissionComplete") + " " + PayloadText(mission), this);
+    if (debug)
+        Engine::Log::Info(mb(name()) + " " + a("OnMissionComplete") + " " + PayloadText(mission), this);
     OnMissionCompleteEvent.Invoke(mission);
     _onComplete.Invoke();
 }

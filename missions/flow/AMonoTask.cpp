@@ -8,7 +8,9 @@ namespace QuestEngine {
 
 using namespace GameCore::DebugStringExtensions;
 
-bool AMonoTask::HaveRewards() const { return !_rewards.empty(); }
+bool AMonoTask::HaveRewards() const {
+    return !_rewards.empty();
+}
 
 void AMonoTask::StartTask() {
     // Running before activation, so that a task completing from its own OnEnable is heard.
@@ -29,7 +31,9 @@ void AMonoTask::ForwardProgress() {
 
 void AMonoTask::CompleteTask() {
     if (!running_) {
-        if (debug) Engine::Log::Info(mb(name()) + " " + a("CompleteTask") + " ignored: the task is not running", this);
+        if (debug)
+            Engine::Log::Info(mb(name()) + " " + a("CompleteTask") + " ignored: the task is not running",
+                              this);
         return;
     }
     running_ = false;
@@ -67,15 +71,22 @@ void AMonoTask::HandOutRewards() {
     } else {
         Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _lastReward set"), this);
     }
-    if (GameCore::BoolVariable* isMissionReward = _isMissionReward.get()) isMissionReward->SetValue(true);
-    else Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _isMissionReward variable"), this);
-    if (GameCore::GameEvent* getReward = _getReward.get()) getReward->Raise();
-    else Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _getReward event"), this);
+    if (GameCore::BoolVariable* isMissionReward = _isMissionReward.get())
+        isMissionReward->SetValue(true);
+    else
+        Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _isMissionReward variable"),
+                           this);
+    if (GameCore::GameEvent* getReward = _getReward.get())
+        getReward->Raise();
+    else
+        Engine::Log::Error(err("Task ") + mb(name()) + err(" has rewards but no _getReward event"), this);
 }
 
 void AMonoTask::RaiseGameEvent(const Engine::Ref<GameEventITask>& event, const char* field) {
-    if (GameEventITask* raised = event.get()) raised->Raise(this);
-    else Engine::Log::Error(err("Task ") + mb(name()) + err(" has no ") + so(field), this);
+    if (GameEventITask* raised = event.get())
+        raised->Raise(this);
+    else
+        Engine::Log::Error(err("Task ") + mb(name()) + err(" has no ") + so(field), this);
 }
 
 void AMonoTask::Describe(Engine::TypeBuilder<AMonoTask>& t) {

@@ -7,7 +7,7 @@
 namespace QuestEngine {
 
 namespace {
-constexpr float kTeleportRadius = 10.0f;    // metres around the target
+constexpr float kTeleportRadius = 10.0f;     // metres around the target
 constexpr float kNavMeshSearchRange = 10.0f; // metres around the random point
 constexpr int kWalkableAreaMask = 1 << Engine::NavMesh::WalkableArea;
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 
 // Loading validates before anything is active, so "active" is read from each entity's own flag.
 void CollectActive(const Engine::Entity& entity, std::vector<Engine::Ref<AMissionController>>& found) {
-    for (AMissionController* controller : entity.GetComponents<AMissionController>()) found.emplace_back(controller);
+    for (AMissionController* controller : entity.GetComponents<AMissionController>())
+        found.emplace_back(controller);
     for (size_t i = 0; i < entity.childCount(); ++i) {
         const Engine::Entity& child = entity.childAt(i);
         if (child.activeSelf()) CollectActive(child, found);
@@ -30,20 +31,24 @@ void MissionsSystem::ChooseMission() {
     for (const Engine::Ref<AMissionController>& candidate : candidates) {
         AMissionController* controller = candidate.get();
         if (!controller || !controller->CheckRequriments()) continue;
-        if (debug) Engine::Log::Info(mb(name()) + " " + a("ChooseMission") + " " + mb(controller->name()), this);
+        if (debug)
+            Engine::Log::Info(mb(name()) + " " + a("ChooseMission") + " " + mb(controller->name()), this);
         // Relaying starts before the controller does, so that events raised while its mission starts
         // reach this system's scene events.
         Forward(controller);
         controller->ChooseMission();
         return;
     }
-    if (debug) Engine::Log::Info(mb(name()) + " " + a("ChooseMission") + ": " + warn("no controller qualifies"), this);
+    if (debug)
+        Engine::Log::Info(mb(name()) + " " + a("ChooseMission") + ": " + warn("no controller qualifies"),
+                          this);
 }
 
 void MissionsSystem::Continue() {
     AMissionController* controller = _current.get();
     if (!controller) {
-        if (debug) Engine::Log::Info(mb(name()) + " " + a("Continue") + ": " + warn("no current controller"), this);
+        if (debug)
+            Engine::Log::Info(mb(name()) + " " + a("Continue") + ": " + warn("no current controller"), this);
         return;
     }
     controller->Continue();
@@ -52,7 +57,9 @@ void MissionsSystem::Continue() {
 void MissionsSystem::ConfirmTask() {
     AMissionController* controller = _current.get();
     if (!controller) {
-        if (debug) Engine::Log::Info(mb(name()) + " " + a("ConfirmTask") + ": " + warn("no current controller"), this);
+        if (debug)
+            Engine::Log::Info(mb(name()) + " " + a("ConfirmTask") + ": " + warn("no current controller"),
+                              this);
         return;
     }
     controller->ConfirmTask();
@@ -91,7 +98,8 @@ void MissionsSystem::SetCurrentMission(AMissionController* controller) {
     const std::vector<Engine::Ref<AMissionController>> forwarded = forwarded_;
     for (const Engine::Ref<AMissionController>& other : forwarded)
         if (AMissionController* live = other.get(); live && live != controller) StopForwarding(live);
-    std::erase_if(forwarded_, [&](const Engine::Ref<AMissionController>& other) { return other.get() != controller; });
+    std::erase_if(forwarded_,
+                  [&](const Engine::Ref<AMissionController>& other) { return other.get() != controller; });
     Forward(controller);
     _current = controller;
 }

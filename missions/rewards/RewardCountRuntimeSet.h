@@ -22,7 +22,9 @@ public:
 
 protected:
     std::string_view ElementTypeName() const override { return "RewardCount"; }
-    std::string ElementText(const std::shared_ptr<RewardCount>& item) const override { return PayloadText(item); }
+    std::string ElementText(const std::shared_ptr<RewardCount>& item) const override {
+        return PayloadText(item);
+    }
 };
 
 } // namespace QuestEngine

@@ -4,7 +4,9 @@
 
 namespace QuestEngine {
 
-void RewardInfo::PrepareForRewardShow() { prepareForRewardShow().Invoke(); }
+void RewardInfo::PrepareForRewardShow() {
+    prepareForRewardShow().Invoke();
+}
 
 void RewardInfo::OnRewardGeted() {
     Engine::Tweens::DelayedCall(
@@ -26,9 +28,13 @@ void RewardInfo::Copy(RewardInfo* other) {
     eventsOwner_ = &owner == this ? Engine::Ref<RewardInfo>() : Engine::Ref<RewardInfo>(&owner);
 }
 
-GameCore::SceneEventVoid& RewardInfo::prepareForRewardShow() { return EventsOwner()._prepareForRewardShow; }
+GameCore::SceneEventVoid& RewardInfo::prepareForRewardShow() {
+    return EventsOwner()._prepareForRewardShow;
+}
 
-GameCore::SceneEventVoid& RewardInfo::rewardGeted() { return EventsOwner()._rewardGeted; }
+GameCore::SceneEventVoid& RewardInfo::rewardGeted() {
+    return EventsOwner()._rewardGeted;
+}
 
 RewardInfo& RewardInfo::EventsOwner() {
     RewardInfo* owner = eventsOwner_.get();

@@ -1,5 +1,6 @@
-#include "GameCore/tools/DebugLogSettings.h"
 #include "GameCore/tools/DebugStringExtensions.h"
+
+#include "GameCore/tools/DebugLogSettings.h"
 #include "RuntimeFixture.h"
 #include "engine/content/Content.h"
 #include "engine/core/Component.h"
@@ -27,10 +28,10 @@ TEST(StringExtensions, NamedShortcutsUseTheEngineColours) {
         std::string (*shortcut)(std::string_view);
         const char* hex;
     };
-    const Case cases[] = {{SE::black, "000000"},   {SE::blue, "0000FF"},  {SE::clear, "000000"},
-                          {SE::cyan, "00FFFF"},    {SE::gray, "808080"},  {SE::grey, "808080"},
-                          {SE::green, "00FF00"},   {SE::magenta, "FF00FF"}, {SE::red, "FF0000"},
-                          {SE::white, "FFFFFF"},   {SE::yellow, "FFEB04"}};
+    const Case cases[] = {{SE::black, "000000"}, {SE::blue, "0000FF"},    {SE::clear, "000000"},
+                          {SE::cyan, "00FFFF"},  {SE::gray, "808080"},    {SE::grey, "808080"},
+                          {SE::green, "00FF00"}, {SE::magenta, "FF00FF"}, {SE::red, "FF0000"},
+                          {SE::white, "FFFFFF"}, {SE::yellow, "FFEB04"}};
     for (const Case& c : cases)
         EXPECT_EQ(c.shortcut("t"), std::string("<b><color=#") + c.hex + ">t</color></b>") << c.hex;
 }
@@ -46,6 +47,7 @@ TEST_F(DebugStringExtensionsTest, WithoutSettingsAssetTheDefaultColoursAreUsed) 
 TEST(DebugStringExtensions, SettingsAssetColoursAreReadAtEveryCall) {
     Testing::RegisterTypesOnce();
     Testing::TempDir dir;
+    dir.Write("project.json", "{}");
     dir.Write("Resources/Data/DebugLogSettings.asset.json",
               R"({"type": "GameCore.DebugLogSettings", "ComponentColor": [1, 0, 0, 1]})");
     Runtime::Options options;
@@ -86,7 +88,8 @@ protected:
 TEST_F(SceneEventListingTest, ListsClassNameArgumentAndEveryTarget) {
     const std::string target1 = SE::black("Door") + ": " + DSE::mb("Receiver") + "." + DSE::a("Open") + " \n";
     const std::string target2 = SE::black("Door") + ": " + DSE::mb("Receiver") + "." + DSE::a("Take") + " \n";
-    EXPECT_EQ(DSE::Log(sceneEvent, "3"), DSE::a("SceneEventInt") + ":" + SE::red("3") + "\n" + target1 + target2);
+    EXPECT_EQ(DSE::Log(sceneEvent, "3"),
+              DSE::a("SceneEventInt") + ":" + SE::red("3") + "\n" + target1 + target2);
     EXPECT_EQ(DSE::Log(sceneEvent), DSE::a("SceneEventInt") + ":\n" + target1 + target2);
     EXPECT_EQ(DSE::Log(SceneEventVoid()), "<b><color=#006633>SceneEventVoid</color></b>:\n");
 }
@@ -94,8 +97,8 @@ TEST_F(SceneEventListingTest, ListsClassNameArgumentAndEveryTarget) {
 TEST_F(SceneEventListingTest, DestroyedTargetIsListedAsNull) {
     runtime().DestroyImmediate(&receiver->entity());
     EXPECT_EQ(DSE::Log(sceneEvent).substr(DSE::a("SceneEventInt").size() + 2),
-              SE::black("null") + ": " + DSE::mb("null") + "." + DSE::a("Open") + " \n" + SE::black("null") + ": " +
-                  DSE::mb("null") + "." + DSE::a("Take") + " \n");
+              SE::black("null") + ": " + DSE::mb("null") + "." + DSE::a("Open") + " \n" + SE::black("null") +
+                  ": " + DSE::mb("null") + "." + DSE::a("Take") + " \n");
 }
 
 TEST_F(SceneEventListingTest, LogRetWritesOneLinePerTargetOnlyWithDebug) {
@@ -104,7 +107,8 @@ TEST_F(SceneEventListingTest, LogRetWritesOneLinePerTargetOnlyWithDebug) {
 
     EXPECT_EQ(&DSE::LogRet(sceneEvent, true, "3"), &sceneEvent);
     DSE::LogRet(sceneEvent, true);
-    const std::string head = DSE::a("SceneEventInt<Int>") + " : " + DSE::mb("Door") + "." + SE::black("Receiver") + ".";
+    const std::string head =
+        DSE::a("SceneEventInt<Int>") + " : " + DSE::mb("Door") + "." + SE::black("Receiver") + ".";
     ASSERT_EQ(log().entries().size(), 4u);
     EXPECT_EQ(log().entries()[0].message, head + DSE::a("Open") + "(" + SE::red("3") + ")");
     EXPECT_EQ(log().entries()[1].message, head + DSE::a("Take") + "(" + SE::red("3") + ")");

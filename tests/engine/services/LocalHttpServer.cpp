@@ -1,23 +1,23 @@
 #include "LocalHttpServer.h"
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
+#include <netinet/in.h>
+#include <poll.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Engine::Testing {
 namespace {
 
-constexpr unsigned char kPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
-    0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
-    0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+constexpr unsigned char kPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
+                                  0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01,
+                                  0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+                                  0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00,
+                                  0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03, 0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00,
+                                  0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 sockaddr_in Loopback(int port) {
     sockaddr_in address{};
@@ -109,23 +109,27 @@ void LocalHttpServer::Answer(int connection) {
     }
     const size_t pathStart = request.find(' ');
     const size_t pathEnd = pathStart == std::string::npos ? pathStart : request.find(' ', pathStart + 1);
-    const std::string path = pathEnd == std::string::npos ? "" : request.substr(pathStart + 1, pathEnd - pathStart - 1);
+    const std::string path =
+        pathEnd == std::string::npos ? "" : request.substr(pathStart + 1, pathEnd - pathStart - 1);
     ++served_;
 
     if (path == "/hello") {
         SendAll(connection, Response("200 OK", "Hello, world", true, "Content-Type: text/plain\r\n"));
     } else if (path == "/slow") {
+        // Waits in small steps, and gives up as soon as the client hangs up (after its time-out).
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!stopping_ && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!stopping_ && std::chrono::steady_clock::now() < until) {
+            pollfd hangUp{connection, POLLIN, 0};
+            if (poll(&hangUp, 1, 10) > 0 && recv(connection, buffer, sizeof buffer, MSG_PEEK) <= 0) return;
+        }
         SendAll(connection, Response("200 OK", "late"));
     } else if (path == "/large") {
         SendAll(connection, Response("200 OK", std::string(1 << 20, 'x')));
     } else if (path == "/stream") {
         SendAll(connection, Response("200 OK", std::string(1 << 20, 'y'), false));
     } else if (path == "/image.png") {
-        SendAll(connection, Response("200 OK", std::string(reinterpret_cast<const char*>(kPng), sizeof kPng), true,
-                                     "Content-Type: image/png\r\n"));
+        SendAll(connection, Response("200 OK", std::string(reinterpret_cast<const char*>(kPng), sizeof kPng),
+                                     true, "Content-Type: image/png\r\n"));
     } else if (path == "/broken.png") {
         SendAll(connection, Response("200 OK", "this is not an image"));
     } else if (path == "/redirect") {

@@ -10,7 +10,7 @@ namespace Engine::Testing {
 /// accepts and answers one connection at a time (every answer closes the connection). Routes:
 ///   /hello        200 "Hello, world" (text/plain)
 ///   /missing      404 "no such page"
-///   /slow         waits 5 s (or until stopped), then 200 "late"
+///   /slow         waits 5 s (less when stopped or the client hangs up), then 200 "late"
 ///   /large        200 with 1 MiB of 'x' and its Content-Length
 ///   /stream       200 with 1 MiB of 'y' without a length (ends when the connection closes)
 ///   /image.png    200 a 2×1 RGBA PNG (red, then half-transparent blue)

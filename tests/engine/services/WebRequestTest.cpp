@@ -1,16 +1,15 @@
+#include "engine/services/WebRequest.h"
+
 #include "LocalHttpServer.h"
 #include "RuntimeFixture.h"
-
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/services/CurlWebRequests.h"
 #include "engine/services/FakeWebRequests.h"
 #include "engine/services/ServiceRegistry.h"
-#include "engine/services/WebRequest.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace Engine;
@@ -78,15 +77,18 @@ TEST_F(WebRequestFixture, ClassifiesEveryOutcome) {
         std::string errorPart; // empty: no error
         size_t bodySize;
     };
-    const std::string refused = "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/hello";
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/hello";
     const Case cases[] = {
         {server.Url("/hello"), 0, 0, WebRequest::Result::Success, 200, "", 12},
         {server.Url("/redirect"), 0, 0, WebRequest::Result::Success, 200, "", 12},
         {server.Url("/missing"), 0, 0, WebRequest::Result::ProtocolError, 404, "HTTP/1.1 404 Not Found", 12},
         {refused, 0, 0, WebRequest::Result::ConnectionError, 0, "onnect", 0},
         {server.Url("/slow"), 0.3f, 0, WebRequest::Result::ConnectionError, 0, "timed out after 0.3 s", 0},
-        {server.Url("/large"), 0, 64 * 1024, WebRequest::Result::ConnectionError, 0, "larger than the limit of 65536", 0},
-        {server.Url("/stream"), 0, 64 * 1024, WebRequest::Result::ConnectionError, 0, "larger than the limit of 65536", 0},
+        {server.Url("/large"), 0, 64 * 1024, WebRequest::Result::ConnectionError, 0,
+         "larger than the limit of 65536", 0},
+        {server.Url("/stream"), 0, 64 * 1024, WebRequest::Result::ConnectionError, 0,
+         "larger than the limit of 65536", 0},
         {server.Url("/large"), 0, 0, WebRequest::Result::Success, 200, "", 1 << 20},
     };
     for (const Case& c : cases) {
@@ -109,8 +111,8 @@ TEST_F(WebRequestFixture, ClassifiesEveryOutcome) {
 }
 
 TEST_F(WebRequestFixture, OnlyWebAddressesAreFetched) {
-    for (const char* url : {"ftp://127.0.0.1/file", "file:///etc/passwd", "gopher://127.0.0.1/", "127.0.0.1/hello",
-                            "http://", ""}) {
+    for (const char* url : {"ftp://127.0.0.1/file", "file:///etc/passwd", "gopher://127.0.0.1/",
+                            "127.0.0.1/hello", "http://", ""}) {
         SCOPED_TRACE(url);
         auto request = WebRequest::Get(url);
         request->Send();
@@ -172,7 +174,8 @@ TEST_F(FakeWebRequestsFixture, AnswersOnTheNextFrameFromItsTable) {
     auto gone = WebRequest::Get("https://example.test/gone");
     auto down = WebRequest::Get("https://example.test/down");
     auto unknown = WebRequest::Get("https://example.test/unknown");
-    for (auto* r : {&sheet, &gone, &down, &unknown}) (*r)->Send();
+    for (auto* r : {&sheet, &gone, &down, &unknown})
+        (*r)->Send();
     EXPECT_FALSE(sheet->isDone());
 
     Step();

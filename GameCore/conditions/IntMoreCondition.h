@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GameCore/conditions/ACondition.h"
+#include "GameCore/references/References.h"
+
+namespace GameCore {
+
+/// True while first > second, both read at every evaluation.
+class IntMoreCondition : public ACondition {
+public:
+    [[nodiscard]] bool Value() override { return first.value() > second.value(); }
+
+    IntReference first;
+    IntReference second;
+
+    static void Describe(Engine::TypeBuilder<IntMoreCondition>& t) {
+        t.Base<ACondition>();
+        t.Field("first", &IntMoreCondition::first);
+        t.Field("second", &IntMoreCondition::second);
+    }
+};
+
+} // namespace GameCore

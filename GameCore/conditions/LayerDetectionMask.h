@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GameCore/conditions/ADetectionMask.h"
+#include "engine/core/Entity.h"
+
+namespace GameCore {
+
+/// Matches entities on a layer of the mask.
+class LayerDetectionMask : public ADetectionMask {
+public:
+    [[nodiscard]] bool IsMasked(const Engine::Entity* entity) override {
+        return entity && IsInLayerMask(*entity, _layerMask);
+    }
+
+    int _layerMask = 0; ///< bit n set: layer n matches
+
+    static void Describe(Engine::TypeBuilder<LayerDetectionMask>& t) {
+        t.Base<ADetectionMask>();
+        t.Field("_layerMask", &LayerDetectionMask::_layerMask);
+    }
+};
+
+} // namespace GameCore

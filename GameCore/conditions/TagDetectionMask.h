@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GameCore/conditions/ADetectionMask.h"
+#include "engine/core/Entity.h"
+
+namespace GameCore {
+
+/// Matches entities carrying the tag (the reference is read at every test).
+class TagDetectionMask : public ADetectionMask {
+public:
+    [[nodiscard]] bool IsMasked(const Engine::Entity* entity) override {
+        return entity && HasTag(*entity, _tag.value());
+    }
+
+    StringReference _tag;
+
+    static void Describe(Engine::TypeBuilder<TagDetectionMask>& t) {
+        t.Base<ADetectionMask>();
+        t.Field("_tag", &TagDetectionMask::_tag);
+    }
+};
+
+} // namespace GameCore

@@ -1,0 +1,107 @@
+#include "engine/packages/AnimalController.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/packages/TerrainGroup.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void AnimalController::Move(const Vector3& direction, bool sprint) {
+    Vector3 flat(direction.x, 0, direction.z);
+    direction_ = Vector3::ClampMagnitude(flat, 1);
+    sprint_ = sprint;
+}
+
+void AnimalController::Stop() {
+    direction_ = Vector3::zero();
+    sprint_ = false;
+    velocity_ = Vector3::zero();
+}
+
+void AnimalController::SetSpeedIndex(int index) {
+    speedIndex_ = std::clamp(index, 0, std::max(0, static_cast<int>(speeds_.size()) - 1));
+}
+
+void AnimalController::SetSpeeds(std::vector<float> speeds) {
+    if (speeds.empty()) {
+        Log::Error("AnimalController.SetSpeeds: at least one speed is needed; the speeds are kept.", this);
+        return;
+    }
+    speeds_ = std::move(speeds);
+    SetSpeedIndex(speedIndex_);
+}
+
+float AnimalController::currentSpeed() const {
+    if (sprint_) return sprintSpeed_;
+    if (speeds_.empty()) return 0;
+    return speeds_[static_cast<size_t>(std::clamp(speedIndex_, 0, static_cast<int>(speeds_.size()) - 1))];
+}
+
+void AnimalController::Update() {
+    const float dt = Time::deltaTime();
+    if (dt <= 0) return;
+    Transform& self = transform();
+    const Vector3 start = self.position();
+    Vector3 next = start + direction_ * (currentSpeed() * dt);
+    if (direction_.sqrMagnitude() > 1e-8f)
+        self.SetRotation(Quaternion::RotateTowards(self.rotation(), Quaternion::LookRotation(direction_),
+                                                   turnSpeed_ * dt));
+
+    float groundY = 0;
+    if (FindGround(next, groundY) && next.y - fallSpeed_ * dt <= groundY) {
+        next.y = groundY;
+        fallSpeed_ = 0;
+        grounded_ = true;
+    } else {
+        fallSpeed_ -= Physics::gravity().y * dt;
+        next.y -= fallSpeed_ * dt;
+        grounded_ = false;
+    }
+    self.SetPosition(next);
+    velocity_ = (next - start) / dt;
+}
+
+bool AnimalController::FindGround(const Vector3& position, float& groundY) const {
+    const Vector3 origin = position + Vector3::up() * probeHeight_;
+    const float reach = probeHeight_ + maxDrop_;
+    bool found = false;
+    for (const RaycastHit& hit : Physics::RaycastAll(Ray(origin, Vector3::down()), reach, groundMask_,
+                                                     QueryTriggerInteraction::Ignore)) {
+        // The character's own colliders are not ground.
+        if (hit.collider && hit.collider->transform().IsChildOf(transform())) continue;
+        groundY = hit.point.y;
+        found = true;
+        break; // nearest first: the highest ground
+    }
+    RaycastHit terrainHit;
+    if (groundGroup_ >= 0 &&
+        TerrainKit::Raycast(groundGroup_, Ray(origin, Vector3::down()), terrainHit, reach)) {
+        if (!found || terrainHit.point.y > groundY) groundY = terrainHit.point.y;
+        found = true;
+    }
+    return found;
+}
+
+void AnimalController::Describe(TypeBuilder<AnimalController>& t) {
+    t.Base<Component>();
+    t.Field("speeds", &AnimalController::speeds_);
+    t.Field("speedIndex", &AnimalController::speedIndex_);
+    t.Field("sprintSpeed", &AnimalController::sprintSpeed_);
+    t.Field("turnSpeed", &AnimalController::turnSpeed_);
+    t.Field("probeHeight", &AnimalController::probeHeight_);
+    t.Field("maxDrop", &AnimalController::maxDrop_);
+    t.Field("groundMask", &AnimalController::groundMask_);
+    t.Field("groundGroup", &AnimalController::groundGroup_);
+    t.Operation("Stop", &AnimalController::Stop);
+    t.Property("SpeedIndex", &AnimalController::SetSpeedIndex);
+}
+
+} // namespace Engine
