@@ -9,6 +9,7 @@
 #include "engine/packages/PackageTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/services/ServiceTypes.h"
+#include "meta/MetaTypes.h"
 #include "missions/MissionTypes.h"
 
 void RegisterAllTypes() {
@@ -21,5 +22,6 @@ void RegisterAllTypes() {
     GameCore::RegisterGameCoreTypes();
     DamageSystem::RegisterDamageTypes();
     QuestEngine::RegisterMissionTypes();
+    QuestEngine::RegisterMetaTypes();
     Sample::RegisterSampleTypes();
 }

@@ -1,18 +1,25 @@
-# aw_module(NAME [DEPENDS targets...] [PRIVATE targets...])
-# One static library per top-level folder, built from every source below it.
-function(aw_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
+# aw_library(NAME SOURCES sources... [DEPENDS targets...] [PRIVATE targets...])
+# A static library of the project; without sources (yet), a header-only interface of its dependencies.
+function(aw_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE" ${ARGN})
+  if(NOT ARG_SOURCES)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
   aw_warnings(${name})
+endfunction()
+
+# aw_module(NAME [DEPENDS targets...] [PRIVATE targets...])
+# One static library per top-level folder, built from every source below it.
+function(aw_module name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  aw_library(${name} SOURCES ${sources} DEPENDS ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 function(aw_warnings target)

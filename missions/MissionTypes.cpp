@@ -15,6 +15,7 @@
 #include "missions/rewards/GameEventRewardInfo.h"
 #include "missions/rewards/RewardCount.h"
 #include "missions/rewards/RewardCountRuntimeSet.h"
+#include "missions/rewards/RewardsCountIsEmpty.h"
 #include "missions/rewards/RewardInfo.h"
 #include "missions/rewards/RewardType.h"
 
@@ -27,6 +28,7 @@ void RegisterRewards(Engine::TypeRegistry& registry) {
     registry.Register<RewardCount>("QuestEngine.RewardCount");
     registry.Register<RewardInfo>("QuestEngine.RewardInfo");
     registry.Register<RewardCountRuntimeSet>("QuestEngine.RewardCountRuntimeSet");
+    registry.Register<RewardsCountIsEmpty>("QuestEngine.RewardsCountIsEmpty");
     registry.Register<GameEventRewardCount>("QuestEngine.GameEventRewardCount");
     registry.Register<GameEventListenerRewardCount>("QuestEngine.GameEventListenerRewardCount");
     registry.Register<GameEventRewardInfo>("QuestEngine.GameEventRewardInfo");

@@ -1,45 +1,16 @@
 #pragma once
 
 #include "GameCore/selectors/ASelectorAsset.h"
-#include "GameCore/selectors/IEnumDataSelector.h"
+#include "GameCore/selectors/EnumDataSelector.h"
 
 namespace GameCore {
 
 /// A selector data asset. The dictionary is rebuilt on every enable step (dropping run-time changes)
 /// and otherwise built on first use.
 template <class TEnumType, class TDataType>
-class AEnumDataSelectorAsset : public ASelectorAsset, public IEnumDataSelector<TEnumType, TDataType> {
+class AEnumDataSelectorAsset : public EnumDataSelector<ASelectorAsset, TEnumType, TDataType> {
 public:
-    using Map = typename IEnumDataSelector<TEnumType, TDataType>::Map;
-
-    void OnEnable() override { selector.Build(this->Datas(), this); }
-
-    const Map& Selector() override { return Built().map(); }
-    std::vector<TEnumType> Keys() const override {
-        std::vector<TEnumType> keys;
-        for (auto& entry : this->Datas())
-            keys.push_back(entry.type);
-        return keys;
-    }
-    std::vector<TDataType> Values() const override {
-        std::vector<TDataType> values;
-        for (auto& entry : this->Datas())
-            values.push_back(entry.data);
-        return values;
-    }
-    TDataType GetData(const TEnumType& key) override { return Built().Get(key); }
-    bool ContainsKey(const TEnumType& key) override { return Built().Contains(key); }
-    void Set(const TEnumType& key, TDataType value) override { Built().Set(key, std::move(value)); }
-    void Add(const TEnumType& key, TDataType value) override { Built().Add(key, std::move(value), this); }
-
-protected:
-    SelectorDictionary<TEnumType, TDataType> selector;
-
-private:
-    SelectorDictionary<TEnumType, TDataType>& Built() {
-        if (!selector.built()) selector.Build(this->Datas(), this);
-        return selector;
-    }
+    void OnEnable() override { this->selector.Build(this->Datas(), this); }
 };
 
 } // namespace GameCore

@@ -119,3 +119,6 @@ private:
 };
 
 } // namespace Engine
+
+// The lookups above are defined with the entity; a file that names a component can call them.
+#include "engine/core/Entity.h"

@@ -677,18 +677,22 @@ RaycastHit MakeHit(const Ray& ray, float length, float fraction, const btVector3
 
 } // namespace
 
+template <class Callback>
+void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerInteraction triggers) {
+    callback.world = impl_.get();
+    callback.mask = layerMask;
+    callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers
+                                                                          : triggers == QueryTriggerInteraction::Collide;
+    impl_->queries.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers) {
     const float length = std::min(maxDistance, kMaxRayLength);
     if (!(length >= 0)) return false;
-    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-    Impl::FilteredRay<btCollisionWorld::ClosestRayResultCallback> callback(from, to);
-    callback.world = impl_.get();
-    callback.mask = layerMask;
-    callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
-                               ? queriesHitTriggers
-                               : triggers == QueryTriggerInteraction::Collide;
-    impl_->queries.rayTest(from, to, callback);
+    Impl::FilteredRay<btCollisionWorld::ClosestRayResultCallback> callback(ToBt(ray.origin),
+                                                                           ToBt(ray.GetPoint(length)));
+    CastRay(callback, layerMask, triggers);
     if (!callback.hasHit()) return false;
     hit = MakeHit(ray, length, callback.m_closestHitFraction, callback.m_hitNormalWorld,
                   callback.m_collisionObject);
@@ -699,14 +703,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
                                                  QueryTriggerInteraction triggers) {
     const float length = std::min(maxDistance, kMaxRayLength);
     if (!(length >= 0)) return {};
-    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-    Impl::FilteredRay<btCollisionWorld::AllHitsRayResultCallback> callback(from, to);
-    callback.world = impl_.get();
-    callback.mask = layerMask;
-    callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
-                               ? queriesHitTriggers
-                               : triggers == QueryTriggerInteraction::Collide;
-    impl_->queries.rayTest(from, to, callback);
+    Impl::FilteredRay<btCollisionWorld::AllHitsRayResultCallback> callback(ToBt(ray.origin),
+                                                                          ToBt(ray.GetPoint(length)));
+    CastRay(callback, layerMask, triggers);
     // A mesh-like shape reports one hit per triangle crossed; keep the nearest per collider.
     std::map<const btCollisionObject*, RaycastHit> nearest;
     for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {

@@ -53,6 +53,9 @@ private:
 
     static ColliderProxy*& ProxySlot(Collider& collider);
     static BodyProxy*& ProxySlot(Rigidbody& body);
+    /// Runs a ray test with the layer mask and trigger choice of a query (defined beside Impl).
+    template <class Callback>
+    void CastRay(Callback& callback, int layerMask, QueryTriggerInteraction triggers);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void AddBody(Rigidbody& body);

@@ -133,3 +133,22 @@ TEST_F(RewardData, RewardGetedFiresAfterOneUnscaledSecondEvenWhilePaused) {
 }
 
 } // namespace
+
+#include "missions/rewards/RewardsCountIsEmpty.h"
+
+namespace QuestEngine {
+namespace {
+
+TEST_F(RewardData, RewardsCountIsEmptyFollowsItsSet) {
+    auto* condition = runtime().CreateAsset<RewardsCountIsEmpty>("NoRewards");
+    EXPECT_FALSE(condition->Value()) << "an unset set reads false, with an error";
+    EXPECT_TRUE(log().Contains("_set") || log().Contains("set"));
+    auto* set = runtime().CreateAsset<RewardCountRuntimeSet>("LastReward");
+    condition->_set = set;
+    EXPECT_TRUE(condition->Value());
+    set->Add(std::make_shared<RewardCount>());
+    EXPECT_FALSE(condition->Value());
+}
+
+} // namespace
+} // namespace QuestEngine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "GameCore/events/SceneEvents.h"
+#include "GameCore/references/References.h"
+#include "engine/core/Component.h"
+#include "progression/stats/StatType.h"
+
+namespace QuestEngine {
+
+/// Drains a stat: every `consume_time` seconds of scaled time it subtracts `consumeValue`, or, when the
+/// stat is already empty, raises `_onStatEmpty` instead (once per period).
+class StatConsumer : public Engine::Component {
+public:
+    Engine::Ref<StatType> _stat;
+    GameCore::SceneEventVoid _onStatEmpty;
+    GameCore::FloatReference consume_time{1.0f}; ///< seconds between consumptions
+    GameCore::FloatReference consumeValue{1.0f}; ///< amount per consumption
+    float elapsedTime = 0;                       ///< seconds since the last consumption (run-time)
+
+    static void Describe(Engine::TypeBuilder<StatConsumer>& t);
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+} // namespace QuestEngine

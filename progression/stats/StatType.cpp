@@ -1,0 +1,194 @@
+#include "progression/stats/StatType.h"
+
+#include "GameCore/tools/DebugStringExtensions.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/text/Format.h"
+
+#include <algorithm>
+
+namespace QuestEngine {
+
+namespace {
+
+// The table's entry for `level`. A level past the table is a content fault: it is logged and the last
+// entry is used, so that a short table never indexes outside its items.
+template <class TSet>
+auto LevelEntry(const StatType& stat, TSet* table, const char* field, int level) -> decltype((*table)[0]) {
+    if (!table || table->IsEmpty()) {
+        Engine::Log::Error(Engine::Format("StatType {0}: {1} has no entries; author one per level.", stat.name(),
+                                          field),
+                           &stat);
+        return {};
+    }
+    if (level < 1 || level > table->Count())
+        Engine::Log::Error(Engine::Format("StatType {0}: {1} has no entry for level {2}; author one per level.",
+                                          stat.name(), field, level),
+                           &stat);
+    return (*table)[std::clamp(level, 1, table->Count()) - 1];
+}
+
+} // namespace
+
+float StatType::Current_value() {
+    return std::clamp(current_value.value(), 0.0f, std::max(0.0f, Max_value()));
+}
+
+void StatType::SetCurrent_value(float value) {
+    const float clamped = std::clamp(value, 0.0f, std::max(0.0f, Max_value()));
+    const bool unchanged = clamped == current_value.value();
+    if (debug) DebugLine(Engine::Format("isDirty : {0}", unchanged));
+    if (unchanged) return;
+    current_value.SetValue(clamped);
+    const float stored = current_value.value();
+    if (stored == 0.0f) _onStatIsEmpty.Invoke();
+    if (debug) DebugLine(Engine::Format("current_value = {0}", stored));
+    _onValueChanged.Invoke(stored);
+    _onPercentageChanged.Invoke(Percentage());
+}
+
+int StatType::Level() {
+    EnsureLoaded();
+    return level.value();
+}
+
+float StatType::Max_value() { return LevelEntry(*this, _maxValuesByLevel.get(), "_maxValuesByLevel", Level()); }
+
+int StatType::UpgradePrice() { return LevelEntry(*this, _pricesByLevel.get(), "_pricesByLevel", Level()); }
+
+float StatType::Percentage() {
+    const float maximum = Max_value();
+    return maximum > 0.0f ? current_value.value() / maximum : 0.0f;
+}
+
+bool StatType::FullUpgraded() { return Level() >= std::min(_maxLevel.value(), kLevelLimit); }
+
+void StatType::Increace(float amount) { SetCurrent_value(Current_value() + amount); }
+
+void StatType::Increace(GameCore::IntVariable* amount) {
+    if (!amount) {
+        Engine::Log::Error("StatType.Increace: no variable given; nothing added.", this);
+        return;
+    }
+    Increace(amount->value());
+}
+
+void StatType::Increace(GameCore::FloatVariable* amount) {
+    if (!amount) {
+        Engine::Log::Error("StatType.Increace: no variable given; nothing added.", this);
+        return;
+    }
+    Increace(amount->value());
+}
+
+void StatType::Decreace(float amount) { SetCurrent_value(Current_value() - amount); }
+
+void StatType::Decreace(GameCore::IntVariable* amount) {
+    if (!amount) {
+        Engine::Log::Error("StatType.Decreace: no variable given; nothing subtracted.", this);
+        return;
+    }
+    Decreace(amount->value());
+}
+
+void StatType::Decreace(GameCore::FloatVariable* amount) {
+    if (!amount) {
+        Engine::Log::Error("StatType.Decreace: no variable given; nothing subtracted.", this);
+        return;
+    }
+    Decreace(amount->value());
+}
+
+void StatType::Refresh() { SetCurrent_value(Max_value()); }
+
+void StatType::Upgrade() {
+    SetLevel(Level() + 1);
+    _onUpgraded.Invoke(this);
+}
+
+void StatType::SaveValues() {
+    EnsureLoaded();
+    Engine::Runtime::Current().prefs().SetInt(LevelKey(), level.value());
+}
+
+void StatType::Load() {
+    levelLoaded_ = true;
+    Engine::Prefs& prefs = Engine::Runtime::Current().prefs();
+    if (!prefs.HasKey(LevelKey())) return;
+    const int stored = prefs.GetInt(LevelKey(), level.value());
+    const int loaded = std::clamp(stored, 1, TableLevels());
+    if (loaded != stored)
+        Engine::Log::Warning(Engine::Format("StatType {0}: stored level {1} is outside 1..{2}; using {3}.", name(),
+                                            stored, TableLevels(), loaded),
+                             this);
+    level.SetValue(loaded);
+}
+
+void StatType::InitializeOnEnableScene() {
+    Load();
+    _onValueChanged.Invoke(current_value.value());
+    _onPercentageChanged.Invoke(Percentage());
+}
+
+void StatType::ResetDefault() {
+    SetLevel(1);
+    SetCurrent_value(Max_value());
+}
+
+void StatType::SetLevel(int value) {
+    EnsureLoaded();
+    level.SetValue(std::clamp(value, 1, kLevelLimit));
+    _onUpgradeMaxValue.Invoke(Max_value());
+    SetCurrent_value(Max_value());
+    SaveValues();
+}
+
+void StatType::EnsureLoaded() {
+    if (!levelLoaded_) Load();
+}
+
+int StatType::TableLevels() const {
+    int levels = kLevelLimit;
+    if (const GameCore::FloatRuntimeSet* maxima = _maxValuesByLevel.get()) levels = std::min(levels, maxima->Count());
+    if (const GameCore::IntRuntimeSet* prices = _pricesByLevel.get()) levels = std::min(levels, prices->Count());
+    return std::max(levels, 1);
+}
+
+void StatType::DebugLine(const std::string& text) const {
+    using namespace GameCore::DebugStringExtensions;
+    Engine::Log::Info(so(name()) + " " + text, this);
+}
+
+void StatType::Describe(Engine::TypeBuilder<StatType>& t) {
+    t.Base<Engine::Asset>();
+    t.Field("current_value", &StatType::current_value);
+    t.Field("level", &StatType::level);
+    t.Field("_maxLevel", &StatType::_maxLevel);
+    t.Field("_pricesByLevel", &StatType::_pricesByLevel);
+    t.Field("_maxValuesByLevel", &StatType::_maxValuesByLevel);
+    t.Field("_onStatIsEmpty", &StatType::_onStatIsEmpty);
+    t.Field("_onValueChanged", &StatType::_onValueChanged);
+    t.Field("_onPercentageChanged", &StatType::_onPercentageChanged);
+    t.Field("_onUpgradeMaxValue", &StatType::_onUpgradeMaxValue);
+    t.Field("_onUpgraded", &StatType::_onUpgraded);
+    t.Field("debug", &StatType::debug);
+    t.Property("Current_value", &StatType::SetCurrent_value);
+    t.Operation<int>("Increace", &StatType::Increace);
+    t.Operation<float>("Increace", &StatType::Increace);
+    t.Operation<GameCore::IntVariable*>("Increace", &StatType::Increace);
+    t.Operation<GameCore::FloatVariable*>("Increace", &StatType::Increace);
+    t.Operation<int>("Decreace", &StatType::Decreace);
+    t.Operation<float>("Decreace", &StatType::Decreace);
+    t.Operation<GameCore::IntVariable*>("Decreace", &StatType::Decreace);
+    t.Operation<GameCore::FloatVariable*>("Decreace", &StatType::Decreace);
+    t.Operation("Refresh", &StatType::Refresh);
+    t.Operation("Upgrade", &StatType::Upgrade);
+    t.Operation("SaveValues", &StatType::SaveValues);
+    t.Operation("Load", &StatType::Load);
+    t.Operation("InitializeOnEnableScene", &StatType::InitializeOnEnableScene);
+    t.Operation("ResetDefault", &StatType::ResetDefault);
+}
+
+} // namespace QuestEngine
