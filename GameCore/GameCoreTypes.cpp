@@ -23,12 +23,19 @@
 #include "GameCore/conditions/OrLogic.h"
 #include "GameCore/conditions/TagDetectionMask.h"
 #include "GameCore/conditions/TimeSpanIsZeroCondition.h"
+#include "GameCore/events/GameEventAgent.h"
+#include "GameCore/events/GameEventAudioClip.h"
+#include "GameCore/events/GameEventAudioClipRuntimeSet.h"
 #include "GameCore/events/GameEventBool.h"
+#include "GameCore/events/GameEventCollision.h"
 #include "GameCore/events/GameEventFloat.h"
+#include "GameCore/events/GameEventGraphic.h"
 #include "GameCore/events/GameEventInt.h"
 #include "GameCore/events/GameEventListener.h"
 #include "GameCore/events/LifecycleSceneEvents.h"
 #include "GameCore/events/StandardGameEvents.h"
+#include "GameCore/references/AgentRuntimeSet.h"
+#include "GameCore/references/AudioClipRuntimeSet.h"
 #include "GameCore/references/References.h"
 #include "GameCore/references/RuntimeSets.h"
 #include "GameCore/selectors/SceneTime.h"
@@ -45,6 +52,8 @@
 #include "GameCore/variables/DateTimeVariable.h"
 #include "GameCore/variables/FloatVariable.h"
 #include "GameCore/variables/IntVariable.h"
+#include "GameCore/variables/RectTransformVariable.h"
+#include "GameCore/variables/RigidbodyVariable.h"
 #include "GameCore/variables/StringVariable.h"
 #include "GameCore/variables/TimeSpanVariable.h"
 #include "GameCore/variables/TransformVariable.h"
@@ -73,6 +82,8 @@ void RegisterVariables(Engine::TypeRegistry& registry) {
     registry.Register<DateTimeVariable>("GameCore.DateTimeVariable");
     registry.Register<TimeSpanVariable>("GameCore.TimeSpanVariable");
     registry.Register<TransformVariable>("GameCore.TransformVariable");
+    registry.Register<RectTransformVariable>("GameCore.RectTransformVariable");
+    registry.Register<RigidbodyVariable>("GameCore.RigidbodyVariable");
 }
 
 void RegisterReferences(Engine::TypeRegistry& registry) {
@@ -82,6 +93,7 @@ void RegisterReferences(Engine::TypeRegistry& registry) {
     registry.Register<StringReference>("GameCore.StringReference");
     registry.Register<Vector3Reference>("GameCore.Vector3Reference");
     registry.Register<TransformReference>("GameCore.TransformReference");
+    registry.Register<RectTransformReference>("GameCore.RectTransformReference");
     registry.Register<IntRuntimeSet>("GameCore.IntRuntimeSet");
     registry.Register<FloatRuntimeSet>("GameCore.FloatRuntimeSet");
     registry.Register<ColorRuntimeSet>("GameCore.ColorRuntimeSet");
@@ -89,6 +101,8 @@ void RegisterReferences(Engine::TypeRegistry& registry) {
     registry.Register<IntVariableRuntimeSet>("GameCore.IntVariableRuntimeSet");
     registry.Register<TransformRuntimeSet>("GameCore.TransformRuntimeSet");
     registry.Register<TransformRuntimeSetValueSetter>("GameCore.TransformRuntimeSetValueSetter");
+    registry.Register<AudioClipRuntimeSet>("GameCore.AudioClipRuntimeSet");
+    registry.Register<QuestEngine::AgentRuntimeSet>("QuestEngine.AgentRuntimeSet");
 }
 
 void RegisterEvents(Engine::TypeRegistry& registry) {
@@ -118,6 +132,16 @@ void RegisterEvents(Engine::TypeRegistry& registry) {
     registry.Register<GameEventListenerEntityEntity>("GameCore.GameEventListenerEntityEntity");
     registry.Register<GameEventGameEvent>("GameCore.GameEventGameEvent");
     registry.Register<GameEventListenerGameEvent>("GameCore.GameEventListenerGameEvent");
+    registry.Register<GameEventAudioClip>("GameCore.GameEventAudioClip");
+    registry.Register<GameEventListenerAudioClip>("GameCore.GameEventListenerAudioClip");
+    registry.Register<GameEventAudioClipRuntimeSet>("GameCore.GameEventAudioClipRuntimeSet");
+    registry.Register<GameEventListenerAudioClipRuntimeSet>("GameCore.GameEventListenerAudioClipRuntimeSet");
+    registry.Register<GameEventGraphic>("GameCore.GameEventGraphic");
+    registry.Register<GameEventListenerGraphic>("GameCore.GameEventListenerGraphic");
+    registry.Register<GameEventCollision>("GameCore.GameEventCollision");
+    registry.Register<GameEventListenerCollision>("GameCore.GameEventListenerCollision");
+    registry.Register<QuestEngine::GameEventAgent>("QuestEngine.GameEventAgent");
+    registry.Register<QuestEngine::GameEventListenerAgent>("QuestEngine.GameEventListenerAgent");
     registry.Register<OnAwakeSceneEvent>("GameCore.OnAwakeSceneEvent");
     registry.Register<OnStartSceneEvent>("GameCore.OnStartSceneEvent");
     registry.Register<OnEnableSceneEvent>("GameCore.OnEnableSceneEvent");
@@ -126,6 +150,7 @@ void RegisterEvents(Engine::TypeRegistry& registry) {
     registry.Register<OnStartOnAwakeActions>("GameCore.OnStartOnAwakeActions");
     registry.Register<ComponentSingleCallEvents>("GameCore.ComponentSingleCallEvents");
     registry.Register<OnApplicationPauseSceneEvent>("GameCore.OnApplicationPauseSceneEvent");
+    registry.Register<OnClickSceneEvent>("GameCore.OnClickSceneEvent");
     registry.Register<SceneEventRaiser>("GameCore.SceneEventRaiser");
 }
 

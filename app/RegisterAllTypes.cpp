@@ -11,6 +11,7 @@
 #include "engine/services/ServiceTypes.h"
 #include "meta/MetaTypes.h"
 #include "missions/MissionTypes.h"
+#include "progression/ProgressionTypes.h"
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     GameCore::RegisterGameCoreTypes();
     DamageSystem::RegisterDamageTypes();
     QuestEngine::RegisterMissionTypes();
+    QuestEngine::RegisterProgressionTypes();
     QuestEngine::RegisterMetaTypes();
     Sample::RegisterSampleTypes();
 }

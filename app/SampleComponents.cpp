@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/text/Format.h"
+#include "progression/stats/StatType.h"
 
 namespace Sample {
 
@@ -58,11 +59,34 @@ void Spinner::Describe(TypeBuilder<Spinner>& t) {
 
 void Spinner::Update() { transform().Rotate(Vector3::up(), degreesPerSecond * Time::deltaTime(), Space::World); }
 
+void StatProbe::Describe(TypeBuilder<StatProbe>& t) {
+    t.Base<Component>();
+    t.Field("stat", &StatProbe::stat);
+    t.Field("interval", &StatProbe::interval);
+}
+
+void StatProbe::Start() {
+    if (!stat) {
+        Log::Warning("StatProbe has no stat to report.", this);
+        return;
+    }
+    StartRoutine(ReportLoop());
+}
+
+Routine StatProbe::ReportLoop() {
+    while (QuestEngine::StatType* probed = stat.get()) {
+        Log::Info(Format("{0} {1:F0}/{2:F0}", probed->name(), probed->Current_value(), probed->Max_value()),
+                  this);
+        co_await WaitSeconds(interval);
+    }
+}
+
 void RegisterSampleTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Spawner>("Sample.Spawner");
     registry.Register<Counter>("Sample.Counter");
     registry.Register<Spinner>("Sample.Spinner");
+    registry.Register<StatProbe>("Sample.StatProbe");
 }
 
 } // namespace Sample

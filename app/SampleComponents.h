@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace QuestEngine {
+class StatType;
+}
+
 namespace Sample {
 
 /// Spawns its template every `interval` seconds under its own entity, up to `limit` copies, and raises
@@ -45,6 +49,21 @@ public:
 
 protected:
     void Update() override;
+};
+
+/// Writes its stat's value and maximum to the log every `interval` seconds, so that a run shows the
+/// stat changing.
+class StatProbe final : public Engine::Component {
+public:
+    Engine::Ref<QuestEngine::StatType> stat;
+    float interval = 2;
+    static void Describe(Engine::TypeBuilder<StatProbe>& t);
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Routine ReportLoop();
 };
 
 void RegisterSampleTypes();

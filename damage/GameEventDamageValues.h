@@ -1,12 +1,15 @@
 #pragma once
 
+#include "GameCore/events/DistinctSceneEvent.h"
 #include "GameCore/events/TypedGameEvent.h"
+#include "GameCore/tools/SceneEventName.h"
 #include "damage/DamageValues.h"
 
 namespace DamageSystem {
 
 using SceneEventDamageValues = Engine::SceneEvent<DamageValues>;
-using DamageEvent = Engine::SceneEvent<DamageValues>;
+/// A second scene event class over one hit; content may use either name.
+using DamageEvent = GameCore::DistinctSceneEvent<struct DamageEventTag, DamageValues>;
 
 class GameEventListenerDamageValues;
 
@@ -24,3 +27,6 @@ public:
 };
 
 } // namespace DamageSystem
+
+GAMECORE_SCENE_EVENT_NAME(DamageSystem::SceneEventDamageValues);
+GAMECORE_SCENE_EVENT_NAME(DamageSystem::DamageEvent);

@@ -32,6 +32,8 @@ void RegisterStats(Engine::TypeRegistry& registry) {
 
 } // namespace
 
-void RegisterProgressionTypes() { RegisterStats(Engine::TypeRegistry::Instance()); }
+void RegisterProgressionTypes() {
+    RegisterStats(Engine::TypeRegistry::Instance());
+}
 
 } // namespace QuestEngine

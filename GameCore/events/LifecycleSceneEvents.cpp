@@ -148,6 +148,17 @@ void OnApplicationPauseSceneEvent::Describe(Engine::TypeBuilder<OnApplicationPau
     t.Field("log", &OnApplicationPauseSceneEvent::log);
 }
 
+void OnClickSceneEvent::OnPointerClick(Engine::PointerEventData&) {
+    _onClick.Invoke();
+    _onClickWithEntity.Invoke(&entity());
+}
+
+void OnClickSceneEvent::Describe(Engine::TypeBuilder<OnClickSceneEvent>& t) {
+    t.Base<Engine::Component>();
+    t.Field("_onClick", &OnClickSceneEvent::_onClick);
+    t.Field("_onClickWithEntity", &OnClickSceneEvent::_onClickWithEntity);
+}
+
 void SceneEventRaiser::Describe(Engine::TypeBuilder<SceneEventRaiser>& t) {
     t.Base<Engine::Component>();
     t.Field("_onEvent", &SceneEventRaiser::_onEvent);

@@ -3,6 +3,7 @@
 #include "GameCore/events/SceneEvents.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <string>
 
@@ -117,6 +118,16 @@ public:
     bool debug = false;
     std::string log; ///< the accumulated debug text
     static void Describe(Engine::TypeBuilder<OnApplicationPauseSceneEvent>& t);
+};
+
+/// When its UI element is clicked: invokes `_onClick`, then `_onClickWithEntity` with its own entity.
+class OnClickSceneEvent : public Engine::Component, public Engine::IPointerClickHandler {
+public:
+    void OnPointerClick(Engine::PointerEventData& data) override;
+
+    SceneEventVoid _onClick;
+    SceneEventEntity _onClickWithEntity;
+    static void Describe(Engine::TypeBuilder<OnClickSceneEvent>& t);
 };
 
 /// Lets other wiring raise `_onEvent`.

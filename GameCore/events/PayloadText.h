@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/text/Format.h"
 
 #include <string>
@@ -27,6 +29,10 @@ inline std::string PayloadText(const Engine::Vector2& value) {
 }
 inline std::string PayloadText(const Engine::Object* value) {
     return value ? value->ToString() : "null";
+}
+/// A collision shows the other collider.
+inline std::string PayloadText(const Engine::Collision& value) {
+    return PayloadText(value.collider.get());
 }
 
 } // namespace GameCore

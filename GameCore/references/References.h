@@ -4,6 +4,7 @@
 #include "GameCore/variables/BoolVariable.h"
 #include "GameCore/variables/FloatVariable.h"
 #include "GameCore/variables/IntVariable.h"
+#include "GameCore/variables/RectTransformVariable.h"
 #include "GameCore/variables/StringVariable.h"
 #include "GameCore/variables/TransformVariable.h"
 #include "GameCore/variables/Vector3Variable.h"
@@ -87,6 +88,16 @@ struct TransformReference : VariableReference<TransformVariable, Engine::Transfo
     /// Moves the transform; logged and ignored without a transform.
     void SetPosition(const Engine::Vector3& position);
     static void Describe(Engine::TypeBuilder<TransformReference>& t) { DescribeReference(t); }
+};
+
+/// A UI rect transform that is a constant or a `RectTransformVariable`.
+struct RectTransformReference : VariableReference<RectTransformVariable, Engine::RectTransform*> {
+    operator Engine::RectTransform*() const { return value(); }
+    /// The rect's anchored position in canvas pixels; zero (after logging) without a rect.
+    [[nodiscard]] Engine::Vector2 anchoredPosition() const;
+    /// Moves the rect; logged and ignored without a rect.
+    void SetAnchoredPosition(const Engine::Vector2& position);
+    static void Describe(Engine::TypeBuilder<RectTransformReference>& t) { DescribeReference(t); }
 };
 
 } // namespace GameCore

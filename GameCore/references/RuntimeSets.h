@@ -13,14 +13,28 @@
 
 namespace GameCore {
 
+/// The characters the int and float sets' `PasteValues` split at: line feed, tab, ",", ".", ":", ";".
+inline constexpr const char* DefaultPasteSeparators = "\n\t,.:;";
+
 /// A set of ints.
 class IntRuntimeSet : public RuntimeSet<int> {
 public:
+    /// Adds each piece of `text` that reads as an int. The text is split at every character of
+    /// `separators`, empty pieces are dropped, and a piece may carry a sign and surrounding white space.
+    /// Logs "<piece> : True" or "<piece> : False" for each piece. (The host has no clipboard: the
+    /// authoring tool or the wiring hands over the text.)
+    void PasteValues(const std::string& text);
+
+    std::string separators = DefaultPasteSeparators; ///< one character per separator
     SceneEventInt& OnAddComplete() override { return onAddComplete; }
     SceneEventInt& OnRemoveComplete() override { return onRemoveComplete; }
     SceneEventInt onAddComplete;
     SceneEventInt onRemoveComplete;
-    static void Describe(Engine::TypeBuilder<IntRuntimeSet>& t) { DescribeSet(t); }
+    static void Describe(Engine::TypeBuilder<IntRuntimeSet>& t) {
+        DescribeSet(t);
+        t.Field("separators", &IntRuntimeSet::separators);
+        t.Operation("PasteValues", &IntRuntimeSet::PasteValues);
+    }
 
 protected:
     std::string_view ElementTypeName() const override { return "Int32"; }
@@ -30,11 +44,20 @@ protected:
 /// A set of floats.
 class FloatRuntimeSet : public RuntimeSet<float> {
 public:
+    /// Adds each piece of `text` that reads as a finite float, split as for the int set (so, since "."
+    /// and "," are separators, "1.5" adds 1 and 5). Logs nothing.
+    void PasteValues(const std::string& text);
+
+    std::string separators = DefaultPasteSeparators; ///< one character per separator
     SceneEventFloat& OnAddComplete() override { return onAddComplete; }
     SceneEventFloat& OnRemoveComplete() override { return onRemoveComplete; }
     SceneEventFloat onAddComplete;
     SceneEventFloat onRemoveComplete;
-    static void Describe(Engine::TypeBuilder<FloatRuntimeSet>& t) { DescribeSet(t); }
+    static void Describe(Engine::TypeBuilder<FloatRuntimeSet>& t) {
+        DescribeSet(t);
+        t.Field("separators", &FloatRuntimeSet::separators);
+        t.Operation("PasteValues", &FloatRuntimeSet::PasteValues);
+    }
 
 protected:
     std::string_view ElementTypeName() const override { return "Single"; }

@@ -4,6 +4,12 @@
 
 namespace GameCore {
 
+DateTimeVariable* DateTimeVariable::From(const Engine::DateTime& value) {
+    auto* variable = Engine::Runtime::Current().CreateAsset<DateTimeVariable>();
+    variable->SetValue(value);
+    return variable;
+}
+
 Engine::DateTime DateTimeVariable::value() {
     _value = customValue.ToDateTime();
     return _value;

@@ -14,6 +14,9 @@ namespace GameCore {
 /// explicit `LoadValue()`; an absent or unreadable text gives 0001-01-01 00:00:00.
 class DateTimeVariable : public SavableVariable<Engine::DateTime> {
 public:
+    /// A new run-time variable (unnamed, not savable, owned by the runtime) holding `value`.
+    [[nodiscard]] static DateTimeVariable* From(const Engine::DateTime& value);
+
     [[nodiscard]] Engine::DateTime value() override;
     void SetValue(Engine::DateTime value) override;
     /// Sets the device's current local date-time.

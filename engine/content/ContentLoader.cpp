@@ -212,7 +212,6 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
                 ContentIdScope contentIds;
                 component = static_cast<Component*>(type->createObject());
             }
-            component->SetName(name);
             entity->components_.emplace_back(component);
             entity->AttachComponent(*component);
             if (c.contains("enabled")) {

@@ -12,6 +12,13 @@ Component::Component() = default;
 Component::~Component() = default;
 
 Transform& Component::transform() const { return entity_->transform(); }
+
+const std::string& Component::name() const { return entity_ ? entity_->name() : Object::name(); }
+
+void Component::SetName(std::string name) {
+    if (entity_) entity_->SetName(std::move(name));
+    else Object::SetName(std::move(name));
+}
 const std::string& Component::tag() const { return entity_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return entity_->CompareTag(tag); }
 

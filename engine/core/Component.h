@@ -35,6 +35,9 @@ public:
     ~Component() override;
 
     [[nodiscard]] Entity& entity() const { return *entity_; }
+    /// The entity's name (a component has no name of its own once it is on an entity).
+    [[nodiscard]] const std::string& name() const override;
+    void SetName(std::string name) override;
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] const std::string& tag() const;
     [[nodiscard]] bool CompareTag(std::string_view tag) const;

@@ -52,7 +52,6 @@ Entity* EntityCloner::CloneStructure(const Entity& original, CloneContext& conte
             continue;
         }
         auto clone = std::unique_ptr<Component>(static_cast<Component*>(type->createObject()));
-        clone->SetName(component->name());
         clone->enabled_ = component->enabled_;
         Component* raw = clone.get();
         copy->components_.push_back(std::move(clone));
@@ -78,6 +77,16 @@ Entity* EntityCloner::Clone(const Entity& original) {
             CopyFields(*type, *from, *to, context);
     copy->SetName(original.name() + "(Clone)");
     return copy;
+}
+
+Component* Runtime::MatchingComponent(const Component& original, const Entity& copy) {
+    if (&original == &original.entity().transform()) return &copy.transform();
+    // Retired components are not copied, so count only the live ones before the original.
+    size_t index = 0;
+    const Entity& source = original.entity();
+    for (size_t i = 0; i < source.componentCount() && &source.componentAt(i) != &original; ++i)
+        if (!source.componentAt(i).IsRetired()) ++index;
+    return index < copy.componentCount() ? &copy.componentAt(index) : nullptr;
 }
 
 Entity* Runtime::Instantiate(const Entity& original, Entity* parent) {

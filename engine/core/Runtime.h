@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -100,6 +101,9 @@ public:
     void Destroy(Object* object, float delay = 0);
     /// Destroys at once: OnDisable, OnDestroy, handles read empty before this returns.
     void DestroyImmediate(Object* object);
+    /// The component of `copy` at the place `original` has on its own entity (for Instantiate of a
+    /// component).
+    [[nodiscard]] static Component* MatchingComponent(const Component& original, const Entity& copy);
 
     /// Takes ownership of an asset made at run time and enables it.
     template <class T>
@@ -194,6 +198,19 @@ inline Entity* Instantiate(const Entity& original, Entity* parent = nullptr) {
 inline Entity* Instantiate(const Entity& original, const Vector3& position, const Quaternion& rotation,
                            Entity* parent = nullptr) {
     return Runtime::Current().Instantiate(original, position, rotation, parent);
+}
+/// Clones the entity of `original` (as Instantiate of an entity) and returns the copy's matching component.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(const T& original, Entity* parent = nullptr) {
+    Entity* copy = Runtime::Current().Instantiate(original.entity(), parent);
+    return static_cast<T*>(Runtime::MatchingComponent(original, *copy));
+}
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(const T& original, const Vector3& position, const Quaternion& rotation, Entity* parent = nullptr) {
+    Entity* copy = Runtime::Current().Instantiate(original.entity(), position, rotation, parent);
+    return static_cast<T*>(Runtime::MatchingComponent(original, *copy));
 }
 inline void Destroy(Object* object, float delay = 0) { Runtime::Current().Destroy(object, delay); }
 inline void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }

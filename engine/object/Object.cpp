@@ -46,7 +46,7 @@ std::string_view Object::shortTypeName() const {
 }
 
 std::string Object::ToString() const {
-    std::string text = name_;
+    std::string text = name();
     text += " (";
     text += typeName_;
     text += ')';

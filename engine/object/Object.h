@@ -19,8 +19,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    [[nodiscard]] const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    /// Components read and write their entity's name, as the engine we stand in for does.
+    [[nodiscard]] virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
 
     [[nodiscard]] int32_t instanceId() const { return instanceId_; }
 

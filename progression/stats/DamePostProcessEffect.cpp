@@ -12,15 +12,14 @@ void DamePostProcessEffect::Awake() {
 }
 
 void DamePostProcessEffect::SetVignetteColor(const Engine::Color& color) {
-    if (Engine::PostProcessVolume* volume = _postProcessVolume.get()) volume->profile().vignette.SetColor(color);
+    if (Engine::PostProcessVolume* volume = _postProcessVolume.get())
+        volume->profile().vignette.SetColor(color);
 }
 
 void DamePostProcessEffect::OnDamage() {
-    Engine::Tweens::Float(0.0f, 1.0f, _time,
-                          [this](float t) {
-                              SetVignetteColor(Engine::Color::Lerp(Engine::Color::red(), Engine::Color::black(), t));
-                          })
-        .SetTarget(this);
+    Engine::Tweens::Float(0.0f, 1.0f, _time, [this](float t) {
+        SetVignetteColor(Engine::Color::Lerp(Engine::Color::red(), Engine::Color::black(), t));
+    }).SetTarget(this);
 }
 
 void DamePostProcessEffect::Describe(Engine::TypeBuilder<DamePostProcessEffect>& t) {

@@ -6,7 +6,8 @@ namespace QuestEngine {
 
 void OnStatValueChnaged::Start() {
     if (!_stat) {
-        Engine::Log::Error("OnStatValueChnaged: _stat is not set; no change is reported. Assign a stat.", this);
+        Engine::Log::Error("OnStatValueChnaged: _stat is not set; no change is reported. Assign a stat.",
+                           this);
         return;
     }
     StartRoutine(Subscribe());

@@ -4,7 +4,9 @@
 
 namespace QuestEngine {
 
-void PlyaerHealth::Awake() { Respawn(); }
+void PlyaerHealth::Awake() {
+    Respawn();
+}
 
 void PlyaerHealth::Respawn() {
     if (StatType* health = _healthStat.get())

@@ -30,9 +30,13 @@ void RefillStat::Awake() {
     UpdateCountView(_count.value());
 }
 
-void RefillStat::OnDestroy() { _count.RemoveOnValueChanged(countSubscription_); }
+void RefillStat::OnDestroy() {
+    _count.RemoveOnValueChanged(countSubscription_);
+}
 
-void RefillStat::UpdateCountView(int count) { Show(_countGO, count > 0); }
+void RefillStat::UpdateCountView(int count) {
+    Show(_countGO, count > 0);
+}
 
 void RefillStat::TryShowIcon(bool need) {
     _lastNeed = need;

@@ -6,7 +6,8 @@
 namespace QuestEngine {
 
 void StatConsumer::Start() {
-    if (!_stat) Engine::Log::Error("StatConsumer: _stat is not set; nothing is consumed. Assign a stat.", this);
+    if (!_stat)
+        Engine::Log::Error("StatConsumer: _stat is not set; nothing is consumed. Assign a stat.", this);
 }
 
 void StatConsumer::Update() {

@@ -18,15 +18,16 @@ namespace {
 template <class TSet>
 auto LevelEntry(const StatType& stat, TSet* table, const char* field, int level) -> decltype((*table)[0]) {
     if (!table || table->IsEmpty()) {
-        Engine::Log::Error(Engine::Format("StatType {0}: {1} has no entries; author one per level.", stat.name(),
-                                          field),
-                           &stat);
+        Engine::Log::Error(
+            Engine::Format("StatType {0}: {1} has no entries; author one per level.", stat.name(), field),
+            &stat);
         return {};
     }
     if (level < 1 || level > table->Count())
-        Engine::Log::Error(Engine::Format("StatType {0}: {1} has no entry for level {2}; author one per level.",
-                                          stat.name(), field, level),
-                           &stat);
+        Engine::Log::Error(
+            Engine::Format("StatType {0}: {1} has no entry for level {2}; author one per level.", stat.name(),
+                           field, level),
+            &stat);
     return (*table)[std::clamp(level, 1, table->Count()) - 1];
 }
 
@@ -54,18 +55,26 @@ int StatType::Level() {
     return level.value();
 }
 
-float StatType::Max_value() { return LevelEntry(*this, _maxValuesByLevel.get(), "_maxValuesByLevel", Level()); }
+float StatType::Max_value() {
+    return LevelEntry(*this, _maxValuesByLevel.get(), "_maxValuesByLevel", Level());
+}
 
-int StatType::UpgradePrice() { return LevelEntry(*this, _pricesByLevel.get(), "_pricesByLevel", Level()); }
+int StatType::UpgradePrice() {
+    return LevelEntry(*this, _pricesByLevel.get(), "_pricesByLevel", Level());
+}
 
 float StatType::Percentage() {
     const float maximum = Max_value();
     return maximum > 0.0f ? current_value.value() / maximum : 0.0f;
 }
 
-bool StatType::FullUpgraded() { return Level() >= std::min(_maxLevel.value(), kLevelLimit); }
+bool StatType::FullUpgraded() {
+    return Level() >= std::min(_maxLevel.value(), kLevelLimit);
+}
 
-void StatType::Increace(float amount) { SetCurrent_value(Current_value() + amount); }
+void StatType::Increace(float amount) {
+    SetCurrent_value(Current_value() + amount);
+}
 
 void StatType::Increace(GameCore::IntVariable* amount) {
     if (!amount) {
@@ -83,7 +92,9 @@ void StatType::Increace(GameCore::FloatVariable* amount) {
     Increace(amount->value());
 }
 
-void StatType::Decreace(float amount) { SetCurrent_value(Current_value() - amount); }
+void StatType::Decreace(float amount) {
+    SetCurrent_value(Current_value() - amount);
+}
 
 void StatType::Decreace(GameCore::IntVariable* amount) {
     if (!amount) {
@@ -101,7 +112,9 @@ void StatType::Decreace(GameCore::FloatVariable* amount) {
     Decreace(amount->value());
 }
 
-void StatType::Refresh() { SetCurrent_value(Max_value()); }
+void StatType::Refresh() {
+    SetCurrent_value(Max_value());
+}
 
 void StatType::Upgrade() {
     SetLevel(Level() + 1);
@@ -120,8 +133,8 @@ void StatType::Load() {
     const int stored = prefs.GetInt(LevelKey(), level.value());
     const int loaded = std::clamp(stored, 1, TableLevels());
     if (loaded != stored)
-        Engine::Log::Warning(Engine::Format("StatType {0}: stored level {1} is outside 1..{2}; using {3}.", name(),
-                                            stored, TableLevels(), loaded),
+        Engine::Log::Warning(Engine::Format("StatType {0}: stored level {1} is outside 1..{2}; using {3}.",
+                                            name(), stored, TableLevels(), loaded),
                              this);
     level.SetValue(loaded);
 }
@@ -151,8 +164,10 @@ void StatType::EnsureLoaded() {
 
 int StatType::TableLevels() const {
     int levels = kLevelLimit;
-    if (const GameCore::FloatRuntimeSet* maxima = _maxValuesByLevel.get()) levels = std::min(levels, maxima->Count());
-    if (const GameCore::IntRuntimeSet* prices = _pricesByLevel.get()) levels = std::min(levels, prices->Count());
+    if (const GameCore::FloatRuntimeSet* maxima = _maxValuesByLevel.get())
+        levels = std::min(levels, maxima->Count());
+    if (const GameCore::IntRuntimeSet* prices = _pricesByLevel.get())
+        levels = std::min(levels, prices->Count());
     return std::max(levels, 1);
 }
 

@@ -75,7 +75,7 @@ public:
     GameCore::FloatReference current_value{100.0f};
     GameCore::IntReference level{1};
     GameCore::IntReference _maxLevel{kLevelLimit};
-    Engine::Ref<GameCore::IntRuntimeSet> _pricesByLevel;     ///< entry i: price of the upgrade from level i + 1
+    Engine::Ref<GameCore::IntRuntimeSet> _pricesByLevel; ///< entry i: price of the upgrade from level i + 1
     Engine::Ref<GameCore::FloatRuntimeSet> _maxValuesByLevel; ///< entry i: maximum at level i + 1
     GameCore::SceneEventVoid _onStatIsEmpty;
     GameCore::SceneEventFloat _onValueChanged;

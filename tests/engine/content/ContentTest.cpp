@@ -132,6 +132,10 @@ TEST_F(ContentTest, InstantiateRemapsReferencesInsideTheTemplateAndKeepsOthers) 
     root->Raise();
     EXPECT_EQ(kid->count, 3) << "the wired call targets the copy";
     EXPECT_EQ(templ->childAt(0).GetComponent<Holder>()->count, 0);
+
+    Holder* viaComponent = Instantiate(*templ->GetComponent<Holder>());
+    EXPECT_EQ(viaComponent->entity().name(), "Pair(Clone)") << "a component's entity is cloned";
+    EXPECT_EQ(viaComponent->peer.get(), viaComponent->entity().childAt(0).GetComponent<Holder>());
 }
 
 TEST_F(ContentTest, BrokenFilesGiveLocatedErrors) {

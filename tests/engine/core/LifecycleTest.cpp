@@ -181,10 +181,13 @@ TEST_F(LifecycleTest, HandlesReadEmptyOnceDestroyedAndCompareByIdentity) {
     EXPECT_EQ(asComponent, a);
     EXPECT_EQ(a->instanceId(), r->instanceId());
     EXPECT_LT(r->instanceId(), 0) << "objects made at run time get negative ids";
+    EXPECT_EQ(r->ToString(), "E (Tests.Recorder)") << "a component reads as its entity's name";
+    r->SetName("Renamed");
+    EXPECT_EQ(e->name(), "Renamed");
     runtime().DestroyImmediate(e);
     EXPECT_FALSE(a);
     EXPECT_EQ(a, b) << "identity survives destruction";
-    EXPECT_EQ(e->transform().entity().name(), "E") << "memory stays valid until the end of the frame";
+    EXPECT_EQ(e->transform().entity().name(), "Renamed") << "memory stays valid until the end of the frame";
 }
 
 TEST_F(LifecycleTest, LookupsFollowHierarchyOrder) {
