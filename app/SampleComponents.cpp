@@ -29,8 +29,9 @@ void Spawner::Start() {
 Routine Spawner::SpawnLoop() {
     while (spawned_ < limit) {
         co_await WaitSeconds(interval);
-        Entity* copy = Instantiate(*prefab, transform().position() + Vector3(static_cast<float>(spawned_), 0, 0),
-                                   Quaternion::identity(), &entity());
+        Entity* copy =
+            Instantiate(*prefab, transform().position() + Vector3(static_cast<float>(spawned_), 0, 0),
+                        Quaternion::identity(), &entity());
         ++spawned_;
         Log::Info(Format("Spawned {0} at {1}", copy->name(), copy->transform().position().ToString()), this);
         onSpawned.Invoke(spawned_);
@@ -42,7 +43,9 @@ void Counter::Add(int amount) {
     Log::Info(Format("<b>{0}</b> is now <color=#00FF00>{1}</color>", label, count), this);
 }
 
-void Counter::Report(int value) { Log::Info(Format("{0} heard {1}", label, value), this); }
+void Counter::Report(int value) {
+    Log::Info(Format("{0} heard {1}", label, value), this);
+}
 
 void Counter::Describe(TypeBuilder<Counter>& t) {
     t.Base<Component>();
@@ -57,7 +60,9 @@ void Spinner::Describe(TypeBuilder<Spinner>& t) {
     t.Field("degreesPerSecond", &Spinner::degreesPerSecond);
 }
 
-void Spinner::Update() { transform().Rotate(Vector3::up(), degreesPerSecond * Time::deltaTime(), Space::World); }
+void Spinner::Update() {
+    transform().Rotate(Vector3::up(), degreesPerSecond * Time::deltaTime(), Space::World);
+}
 
 void StatProbe::Describe(TypeBuilder<StatProbe>& t) {
     t.Base<Component>();

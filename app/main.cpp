@@ -1,7 +1,6 @@
 // animalworld: runs the sample world headless, checks content, and edits the saved preferences.
 
 #include "RegisterAllTypes.h"
-
 #include "engine/content/Content.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -11,11 +10,10 @@
 #include "engine/text/Format.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/core.h>
 #include <optional>
 #include <unistd.h>
 
@@ -28,11 +26,14 @@ constexpr int kUsageError = 2;
 
 fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "animalworld";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/animalworld";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/animalworld";
     return fs::current_path() / ".animalworld";
 }
 
-std::unique_ptr<Prefs> OpenStore(const fs::path& dataDir) { return SqlitePrefs::Open((dataDir / "prefs.sqlite").string()); }
+std::unique_ptr<Prefs> OpenStore(const fs::path& dataDir) {
+    return SqlitePrefs::Open((dataDir / "prefs.sqlite").string());
+}
 
 struct WorldSummary {
     size_t entities = 0;
@@ -41,7 +42,8 @@ struct WorldSummary {
 };
 
 void Digest(uint64_t& hash, std::string_view text) {
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ULL;
 }
 
 void Summarise(const Entity& entity, WorldSummary& summary) {
@@ -50,7 +52,8 @@ void Summarise(const Entity& entity, WorldSummary& summary) {
     const Vector3 p = entity.transform().position();
     Digest(summary.digest, entity.name());
     Digest(summary.digest, fmt::format("{:.3f},{:.3f},{:.3f}", p.x, p.y, p.z));
-    for (size_t i = 0; i < entity.childCount(); ++i) Summarise(entity.childAt(i), summary);
+    for (size_t i = 0; i < entity.childCount(); ++i)
+        Summarise(entity.childAt(i), summary);
 }
 
 int Check(const std::string& contentDir) {
@@ -59,7 +62,8 @@ int Check(const std::string& contentDir) {
     options.contentRoot = contentDir;
     Runtime runtime(std::move(options));
     const std::vector<ContentError> errors = runtime.content().CheckAll();
-    for (const ContentError& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    for (const ContentError& e : errors)
+        std::fprintf(stderr, "%s\n", e.ToString().c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "%zu error(s) in %s\n", errors.size(), contentDir.c_str());
         return 1;
@@ -94,34 +98,39 @@ int Run(const RunOptions& o) {
             return 1;
         }
         const ProjectSettings& project = runtime.project();
-        const std::string scene = !o.scene.empty() ? o.scene : project.scenes.empty() ? "" : project.scenes.front();
+        const std::string scene = !o.scene.empty()         ? o.scene
+                                  : project.scenes.empty() ? ""
+                                                           : project.scenes.front();
         if (scene.empty() || !runtime.LoadScene(scene)) {
             std::fprintf(stderr, "No scene to run%s.\n", scene.empty() ? " (the project lists none)" : "");
             Log::RemoveSink(&console);
             return 1;
         }
         constexpr float dt = 1.0f / 60.0f;
-        const int frames = o.frames ? *o.frames : static_cast<int>((o.seconds ? *o.seconds : 10.0) / dt + 0.5);
+        const int frames =
+            o.frames ? *o.frames : static_cast<int>((o.seconds ? *o.seconds : 10.0) / dt + 0.5);
         const bool progress = isatty(STDOUT_FILENO) == 1 && frames >= 600;
-        std::printf("%s: running scene '%s' for %d frames (data in %s)\n", project.productName.c_str(), scene.c_str(),
-                    frames, dataDir.string().c_str());
+        std::printf("%s: running scene '%s' for %d frames (data in %s)\n", project.productName.c_str(),
+                    scene.c_str(), frames, dataDir.string().c_str());
         for (int i = 0; i < frames; ++i) {
             runtime.Step(dt);
             if (progress && i % 60 == 0) std::printf("\r  frame %d/%d", i, frames), std::fflush(stdout);
         }
         if (progress) std::printf("\r%*s\r", 30, "");
         WorldSummary summary;
-        for (Entity* root : runtime.activeScene().GetRootGameObjects()) Summarise(*root, summary);
-        std::printf("Ran %d frames, %.2f s of game time: %zu entities, %zu components, world digest %016llx\n",
-                    frames, runtime.time().time, summary.entities, summary.components,
-                    static_cast<unsigned long long>(summary.digest));
+        for (Entity* root : runtime.activeScene().GetRootGameObjects())
+            Summarise(*root, summary);
+        std::printf(
+            "Ran %d frames, %.2f s of game time: %zu entities, %zu components, world digest %016llx\n",
+            frames, runtime.time().time, summary.entities, summary.components,
+            static_cast<unsigned long long>(summary.digest));
     }
     Log::RemoveSink(&console);
     return result;
 }
 
-int EditPrefs(const std::string& action, const std::string& key, const std::string& value, const std::string& type,
-          const std::string& dataDirOption) {
+int EditPrefs(const std::string& action, const std::string& key, const std::string& value,
+              const std::string& type, const std::string& dataDirOption) {
     ConsoleLogSink console(ConsoleLogSink::StderrIsTerminal());
     Log::AddSink(&console);
     const fs::path dataDir = dataDirOption.empty() ? DefaultDataDir() : fs::path(dataDirOption);
@@ -129,14 +138,22 @@ int EditPrefs(const std::string& action, const std::string& key, const std::stri
     int result = 0;
     auto show = [&](const std::string& k) {
         switch (store->Kind(k)) {
-        case PrefKind::Int: std::printf("%s\tint\t%d\n", k.c_str(), store->GetInt(k)); break;
-        case PrefKind::Float: std::printf("%s\tfloat\t%s\n", k.c_str(), ToString(store->GetFloat(k)).c_str()); break;
-        case PrefKind::String: std::printf("%s\tstring\t%s\n", k.c_str(), store->GetString(k).c_str()); break;
-        case PrefKind::None: break;
+        case PrefKind::Int:
+            std::printf("%s\tint\t%d\n", k.c_str(), store->GetInt(k));
+            break;
+        case PrefKind::Float:
+            std::printf("%s\tfloat\t%s\n", k.c_str(), ToString(store->GetFloat(k)).c_str());
+            break;
+        case PrefKind::String:
+            std::printf("%s\tstring\t%s\n", k.c_str(), store->GetString(k).c_str());
+            break;
+        case PrefKind::None:
+            break;
         }
     };
     if (action == "list") {
-        for (const std::string& k : store->Keys()) show(k);
+        for (const std::string& k : store->Keys())
+            show(k);
     } else if (action == "get") {
         if (!store->HasKey(key)) {
             std::fprintf(stderr, "No key '%s'.\n", key.c_str());
@@ -182,10 +199,12 @@ int ListNotifications(const std::string& dataDirOption) {
         std::fprintf(stderr, "%s\n", listing.error.c_str());
         return 1;
     }
-    if (listing.notifications.empty()) std::printf("No scheduled notifications in %s.\n", dataDir.string().c_str());
+    if (listing.notifications.empty())
+        std::printf("No scheduled notifications in %s.\n", dataDir.string().c_str());
     for (const LocalNotification& n : listing.notifications) {
         const std::string when = n.deliveryTime ? n.deliveryTime->ToString("yyyy-MM-dd HH:mm:ss") : "at once";
-        std::printf("%d\t%s\t%s\t%s\t%s\n", n.id, when.c_str(), n.channel.c_str(), n.title.c_str(), n.body.c_str());
+        std::printf("%d\t%s\t%s\t%s\t%s\n", n.id, when.c_str(), n.channel.c_str(), n.title.c_str(),
+                    n.body.c_str());
     }
     return 0;
 }
@@ -207,7 +226,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->excludes(framesOption);
     runCommand->add_option("--seed", run.seed, "Seed of the random generator");
-    runCommand->add_option("--data-dir", run.dataDir, "Folder of the saved store (default: $XDG_DATA_HOME/animalworld)");
+    runCommand->add_option("--data-dir", run.dataDir,
+                           "Folder of the saved store (default: $XDG_DATA_HOME/animalworld)");
 
     std::string checkDir = "content";
     CLI::App* checkCommand = app.add_subcommand("check", "Load every content file and report every error");
@@ -220,18 +240,20 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"list", "get", "set", "delete"}));
     prefsCommand->add_option("key", key, "Key");
     prefsCommand->add_option("value", value, "Value (set)");
-    prefsCommand->add_option("--type", type, "Type of a value to set")->check(CLI::IsMember({"int", "float", "string"}));
+    prefsCommand->add_option("--type", type, "Type of a value to set")
+        ->check(CLI::IsMember({"int", "float", "string"}));
     prefsCommand->add_option("--data-dir", prefsDataDir, "Folder of the saved store");
 
     std::string notificationsDataDir;
-    CLI::App* notificationsCommand =
-        app.add_subcommand("notifications", "List the scheduled local notifications (id, time, channel, title, body)");
+    CLI::App* notificationsCommand = app.add_subcommand(
+        "notifications", "List the scheduled local notifications (id, time, channel, title, body)");
     notificationsCommand->add_option("--data-dir", notificationsDataDir, "Folder of the saved data");
 
     try {
         app.parse(argc, argv);
         if (prefsCommand->parsed()) {
-            if (action != "list" && key.empty()) throw CLI::ValidationError("key", "a key is needed for " + action);
+            if (action != "list" && key.empty())
+                throw CLI::ValidationError("key", "a key is needed for " + action);
             if (action == "set" && prefsCommand->count("value") == 0)
                 throw CLI::ValidationError("value", "a value is needed for set");
         }

@@ -15,9 +15,9 @@
 #include "missions/rewards/GameEventRewardInfo.h"
 #include "missions/rewards/RewardCount.h"
 #include "missions/rewards/RewardCountRuntimeSet.h"
-#include "missions/rewards/RewardsCountIsEmpty.h"
 #include "missions/rewards/RewardInfo.h"
 #include "missions/rewards/RewardType.h"
+#include "missions/rewards/RewardsCountIsEmpty.h"
 
 namespace QuestEngine {
 

@@ -1,7 +1,6 @@
 // Costs of the host core: callbacks, the frame loop and scene loading.
 
 #include "RegisterAllTypes.h"
-
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/Delegate.h"
@@ -9,7 +8,6 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +18,9 @@ using namespace Engine;
 namespace {
 
 int sink = 0;
-void Count(int v) { sink += v; }
+void Count(int v) {
+    sink += v;
+}
 
 class Target : public Component {
 public:
@@ -43,15 +43,18 @@ constexpr int kHandlers = 64;
 void BM_VectorOfStdFunction(benchmark::State& state) {
     std::vector<std::function<void(int)>> handlers(kHandlers, [](int v) { Count(v); });
     for (auto _ : state)
-        for (const auto& h : handlers) h(1);
+        for (const auto& h : handlers)
+            h(1);
     state.SetItemsProcessed(state.iterations() * kHandlers);
 }
 BENCHMARK(BM_VectorOfStdFunction);
 
 void BM_DelegateInvoke(benchmark::State& state) {
     Delegate<void(int)> d;
-    for (int i = 0; i < kHandlers; ++i) d.Add([](int v) { Count(v); });
-    for (auto _ : state) d.Invoke(1);
+    for (int i = 0; i < kHandlers; ++i)
+        d.Add([](int v) { Count(v); });
+    for (auto _ : state)
+        d.Invoke(1);
     state.SetItemsProcessed(state.iterations() * kHandlers);
 }
 BENCHMARK(BM_DelegateInvoke);
@@ -71,7 +74,8 @@ void BM_SceneEventPersistentCall(benchmark::State& state) {
     }
     SceneEvent<int> event;
     event.SetPersistentCalls(std::move(calls));
-    for (auto _ : state) event.Invoke(1);
+    for (auto _ : state)
+        event.Invoke(1);
     state.SetItemsProcessed(state.iterations() * kHandlers);
 }
 BENCHMARK(BM_SceneEventPersistentCall);
@@ -81,9 +85,11 @@ void BM_FrameOverheadPerComponent(benchmark::State& state) {
     Runtime runtime;
     const int count = static_cast<int>(state.range(0));
     Entity* root = Entity::Create("root");
-    for (int i = 0; i < count; ++i) Entity::Create("e", root)->AddComponent<Empty>();
+    for (int i = 0; i < count; ++i)
+        Entity::Create("e", root)->AddComponent<Empty>();
     runtime.Step(0.016f);
-    for (auto _ : state) runtime.Step(0.016f);
+    for (auto _ : state)
+        runtime.Step(0.016f);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameOverheadPerComponent)->Arg(10000);
@@ -92,21 +98,25 @@ void BM_LoadScene(benchmark::State& state) {
     RegisterAllTypes();
     TypeRegistry::Instance().Register<Target>("Bench.Target");
     const int count = static_cast<int>(state.range(0));
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("aw-bench-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("aw-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "project.json") << R"({"scenes": ["Big"]})";
     {
         std::ofstream scene(dir / "scenes/Big.scene.json");
         scene << R"({"entities": [)";
         for (int i = 0; i < count; ++i)
-            scene << (i ? "," : "") << R"({"id": "e)" << i << R"(", "name": "E", "transform": {"position": [1, 2, 3]},
-                "components": [{"type": "Bench.Target", "total": )" << i << "}]}";
+            scene << (i ? "," : "") << R"({"id": "e)" << i
+                  << R"(", "name": "E", "transform": {"position": [1, 2, 3]},
+                "components": [{"type": "Bench.Target", "total": )"
+                  << i << "}]}";
         scene << "]}";
     }
     Runtime::Options options;
     options.contentRoot = dir.string();
     Runtime runtime(std::move(options));
-    for (auto _ : state) runtime.LoadScene("Big");
+    for (auto _ : state)
+        runtime.LoadScene("Big");
     state.SetItemsProcessed(state.iterations() * count);
     std::filesystem::remove_all(dir);
 }

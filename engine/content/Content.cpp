@@ -38,7 +38,8 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 void LogErrors(const std::vector<ContentError>& errors) {
-    for (const ContentError& e : errors) Log::Error(e.ToString());
+    for (const ContentError& e : errors)
+        Log::Error(e.ToString());
 }
 
 } // namespace
@@ -86,22 +87,28 @@ void Content::Index() {
         projectErrors_.push_back({root_, "$", "the content folder does not exist"});
         return;
     }
-    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file()) continue;
         const std::string relative = fs::relative(it->path(), root_).generic_string();
         if (relative == "project.json") continue;
         Kind kind;
-        if (EndsWith(relative, ".asset.json")) kind = Kind::Asset;
-        else if (EndsWith(relative, ".template.json")) kind = Kind::Template;
-        else if (EndsWith(relative, ".scene.json")) kind = Kind::Scene;
-        else if (relative.starts_with("Resources/")) kind = Kind::Text;
-        else continue;
+        if (EndsWith(relative, ".asset.json"))
+            kind = Kind::Asset;
+        else if (EndsWith(relative, ".template.json"))
+            kind = Kind::Template;
+        else if (EndsWith(relative, ".scene.json"))
+            kind = Kind::Scene;
+        else if (relative.starts_with("Resources/"))
+            kind = Kind::Text;
+        else
+            continue;
         const std::string path = StripExtensions(relative);
         auto [existing, added] = files_.emplace(path, File{relative, kind});
         if (!added)
-            projectErrors_.push_back({relative, "$", "another file has the same content path '" + path + "': " +
-                                                         existing->second.path});
+            projectErrors_.push_back(
+                {relative, "$",
+                 "another file has the same content path '" + path + "': " + existing->second.path});
     }
 }
 
@@ -119,20 +126,25 @@ void Content::ReadProject() {
     if (!json.is_object()) return error("$", "the project file holds one object");
     auto readString = [&](const char* key, std::string& out) {
         if (!json.contains(key)) return;
-        if (json[key].is_string()) out = json[key].get<std::string>();
-        else error(std::string("$.") + key, "expected a string");
+        if (json[key].is_string())
+            out = json[key].get<std::string>();
+        else
+            error(std::string("$.") + key, "expected a string");
     };
     auto readStrings = [&](const char* key, std::vector<std::string>& out) {
         if (!json.contains(key)) return;
         if (!json[key].is_array()) return error(std::string("$.") + key, "expected a list of strings");
         for (size_t i = 0; i < json[key].size(); ++i) {
-            if (json[key][i].is_string()) out.push_back(json[key][i].get<std::string>());
-            else error(std::string("$.") + key + "[" + std::to_string(i) + "]", "expected a string");
+            if (json[key][i].is_string())
+                out.push_back(json[key][i].get<std::string>());
+            else
+                error(std::string("$.") + key + "[" + std::to_string(i) + "]", "expected a string");
         }
     };
     for (const auto& [key, value] : json.items()) {
-        static const std::set<std::string> known = {"productName", "applicationIdentifier", "version", "scenes",
-                                                    "tags", "layers", "fixedTimestep", "settings"};
+        static const std::set<std::string> known = {
+            "productName", "applicationIdentifier", "version", "scenes", "tags",
+            "layers",      "fixedTimestep",         "settings"};
         if (!known.contains(key)) error("$." + key, "unknown member '" + key + "' of the project");
     }
     readString("productName", project_.productName);
@@ -144,24 +156,31 @@ void Content::ReadProject() {
     readStrings("layers", layers);
     if (layers.size() > 32) error("$.layers", "a project has 32 layers at most");
     if (!layers.empty())
-        for (size_t i = 0; i < 32; ++i) project_.layers[i] = i < layers.size() ? layers[i] : std::string();
+        for (size_t i = 0; i < 32; ++i)
+            project_.layers[i] = i < layers.size() ? layers[i] : std::string();
     if (json.contains("fixedTimestep")) {
         if (json["fixedTimestep"].is_number() && json["fixedTimestep"].get<double>() > 0)
             project_.fixedTimestep = json["fixedTimestep"].get<float>();
-        else error("$.fixedTimestep", "expected a number of seconds above 0");
+        else
+            error("$.fixedTimestep", "expected a number of seconds above 0");
     }
     if (json.contains("settings")) {
-        if (!json["settings"].is_object()) error("$.settings", "expected an object of settings");
+        if (!json["settings"].is_object())
+            error("$.settings", "expected an object of settings");
         else
             for (const auto& [key, value] : json["settings"].items()) {
-                if (value.is_string()) project_.settings[key] = value.get<std::string>();
-                else if (value.is_primitive()) project_.settings[key] = value.dump();
-                else error("$.settings." + key, "a setting is a string, a number or a bool");
+                if (value.is_string())
+                    project_.settings[key] = value.get<std::string>();
+                else if (value.is_primitive())
+                    project_.settings[key] = value.dump();
+                else
+                    error("$.settings." + key, "a setting is a string, a number or a bool");
             }
     }
     for (size_t i = 0; i < project_.scenes.size(); ++i)
         if (ScenePath(project_.scenes[i]).empty())
-            error("$.scenes[" + std::to_string(i) + "]", "no scene file named '" + project_.scenes[i] + ".scene.json'");
+            error("$.scenes[" + std::to_string(i) + "]",
+                  "no scene file named '" + project_.scenes[i] + ".scene.json'");
 }
 
 std::string Content::ScenePath(std::string_view name) const {
@@ -177,7 +196,8 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
         return nullptr;
     }
     auto file = files_.find(std::string(path));
-    if (file == files_.end() || (file->second.kind != Kind::Asset && file->second.kind != Kind::Text)) return nullptr;
+    if (file == files_.end() || (file->second.kind != Kind::Asset && file->second.kind != Kind::Text))
+        return nullptr;
 
     ++loadDepth_;
     ContentLoader loader(*this, file->second.path);
@@ -193,7 +213,8 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
         textAsset->assetPath_ = key;
         assets_.emplace(key, std::move(textAsset));
     } else if (loader.Parse()) {
-        loader.LoadAsset(key, NameOf(path), [&](std::unique_ptr<Asset> early) { assets_.emplace(key, std::move(early)); });
+        loader.LoadAsset(key, NameOf(path),
+                         [&](std::unique_ptr<Asset> early) { assets_.emplace(key, std::move(early)); });
     }
     --loadDepth_;
 
@@ -201,8 +222,10 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
     if (loader.HasErrors()) {
         if (auto it = assets_.find(key); it != assets_.end()) assets_.erase(it);
         failed_.emplace(key, loader.errors());
-        if (context) context->Absorb(loader.errors());
-        else LogErrors(loader.errors());
+        if (context)
+            context->Absorb(loader.errors());
+        else
+            LogErrors(loader.errors());
     } else if (auto it = assets_.find(key); it != assets_.end()) {
         loaded = it->second.get();
         loadOrder_.push_back(loaded);
@@ -215,7 +238,8 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
 void Content::EnablePendingAssets() {
     std::vector<Asset*> pending;
     pending.swap(pendingEnable_);
-    for (Asset* asset : pending) asset->OnValidate();
+    for (Asset* asset : pending)
+        asset->OnValidate();
     for (Asset* asset : pending) {
         asset->Awake();
         asset->enabled_ = true;
@@ -238,8 +262,10 @@ Entity* Content::LoadTemplate(std::string_view path, LoadContext* context) {
     --loadDepth_;
     if (!root) {
         failed_.emplace(std::string(path), loader.errors());
-        if (context) context->Absorb(loader.errors());
-        else LogErrors(loader.errors());
+        if (context)
+            context->Absorb(loader.errors());
+        else
+            LogErrors(loader.errors());
         return nullptr;
     }
     Entity* raw = root.get();
@@ -286,7 +312,8 @@ std::vector<Asset*> Content::LoadAll(std::string_view folder) {
 std::vector<ContentError> Content::CheckAll() {
     std::vector<ContentError> errors = projectErrors_;
     std::set<std::string> seen;
-    for (const ContentError& e : errors) seen.insert(e.ToString());
+    for (const ContentError& e : errors)
+        seen.insert(e.ToString());
     auto add = [&](const std::vector<ContentError>& more) {
         for (const ContentError& e : more)
             if (seen.insert(e.ToString()).second) errors.push_back(e);
@@ -295,8 +322,12 @@ std::vector<ContentError> Content::CheckAll() {
         ContentLoader context(*this, file.path);
         switch (file.kind) {
         case Kind::Asset:
-        case Kind::Text: LoadAsset(path, &context); break;
-        case Kind::Template: LoadTemplate(path, &context); break;
+        case Kind::Text:
+            LoadAsset(path, &context);
+            break;
+        case Kind::Template:
+            LoadTemplate(path, &context);
+            break;
         case Kind::Scene: {
             std::vector<ContentError> sceneErrors;
             BuildScene(NameOf(path), sceneErrors);

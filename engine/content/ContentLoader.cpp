@@ -16,7 +16,8 @@ constexpr std::string_view kEntityKeys[] = {"id",     "name",      "tag",       
                                             "active", "transform", "components", "children"};
 } // namespace
 
-ContentLoader::ContentLoader(Content& content, std::string file) : LoadContext(std::move(file)), content_(content) {}
+ContentLoader::ContentLoader(Content& content, std::string file)
+    : LoadContext(std::move(file)), content_(content) {}
 
 bool ContentLoader::Parse() {
     std::ifstream in(content_.root() + "/" + file(), std::ios::binary);
@@ -31,7 +32,8 @@ bool ContentLoader::Parse() {
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's message names the line and column.
         std::string message = e.what();
-        if (const size_t at = message.find("parse error"); at != std::string::npos) message = message.substr(at);
+        if (const size_t at = message.find("parse error"); at != std::string::npos)
+            message = message.substr(at);
         Error("invalid JSON: " + message);
         return false;
     }
@@ -42,7 +44,8 @@ void ContentLoader::LoadFields(const nlohmann::json& json, const TypeInfo& type,
                                const std::vector<std::string_view>& reserved) {
     for (const auto& [key, value] : json.items()) {
         bool skip = false;
-        for (std::string_view r : reserved) skip = skip || r == key;
+        for (std::string_view r : reserved)
+            skip = skip || r == key;
         if (skip) continue;
         LoadContext::Scope scope(*this, key);
         const FieldInfo* field = type.FindField(key);
@@ -101,7 +104,8 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
     }
     for (const auto& [key, value] : json.items()) {
         bool known = false;
-        for (std::string_view k : kEntityKeys) known = known || k == key;
+        for (std::string_view k : kEntityKeys)
+            known = known || k == key;
         if (!known) {
             LoadContext::Scope scope(*this, key);
             Error("unknown member '" + key + "' of an entity");
@@ -111,8 +115,10 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
     std::string name = "GameObject";
     if (json.contains("name")) {
         LoadContext::Scope scope(*this, "name");
-        if (json["name"].is_string()) name = json["name"].get<std::string>();
-        else Error("expected a string, found " + detail::JsonKind(json["name"]));
+        if (json["name"].is_string())
+            name = json["name"].get<std::string>();
+        else
+            Error("expected a string, found " + detail::JsonKind(json["name"]));
     }
 
     // The transform: an Engine.Transform unless it names a type deriving from it.
@@ -125,10 +131,14 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
             LoadContext::Scope scope(*this, "transform");
             LoadContext::Scope typeScope(*this, "type");
             const auto& typeJson = (*transformJson)["type"];
-            const TypeInfo* type = typeJson.is_string() ? TypeRegistry::Instance().Find(typeJson.get<std::string>()) : nullptr;
-            if (!type) Error("unknown type " + typeJson.dump());
-            else if (!type->IsA(*transformType) || !type->createObject) Error("type " + type->name + " is not a transform type");
-            else transform.reset(static_cast<Transform*>(type->createObject()));
+            const TypeInfo* type =
+                typeJson.is_string() ? TypeRegistry::Instance().Find(typeJson.get<std::string>()) : nullptr;
+            if (!type)
+                Error("unknown type " + typeJson.dump());
+            else if (!type->IsA(*transformType) || !type->createObject)
+                Error("type " + type->name + " is not a transform type");
+            else
+                transform.reset(static_cast<Transform*>(type->createObject()));
         }
         if (!transform) {
             transform = std::make_unique<Transform>();
@@ -147,22 +157,27 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
     }
     if (transformJson) {
         LoadContext::Scope scope(*this, "transform");
-        if (!transformJson->is_object()) Error("expected an object, found " + detail::JsonKind(*transformJson));
+        if (!transformJson->is_object())
+            Error("expected an object, found " + detail::JsonKind(*transformJson));
         else if (const TypeInfo* type = TypeRegistry::Instance().Find(entity->transform().typeName()))
             pending_.push_back({transformJson, &entity->transform(), type, CurrentPath(), {"type"}});
     }
     if (json.contains("id")) {
         LoadContext::Scope scope(*this, "id");
-        if (!json["id"].is_string()) Error("an id is a string, found " + detail::JsonKind(json["id"]));
+        if (!json["id"].is_string())
+            Error("an id is a string, found " + detail::JsonKind(json["id"]));
         else if (!ids_.emplace(json["id"].get<std::string>(), entity).second)
             Error("duplicate id '" + json["id"].get<std::string>() + "'");
     }
     if (json.contains("tag")) {
         LoadContext::Scope scope(*this, "tag");
-        if (!json["tag"].is_string()) Error("expected a string, found " + detail::JsonKind(json["tag"]));
+        if (!json["tag"].is_string())
+            Error("expected a string, found " + detail::JsonKind(json["tag"]));
         else if (!project.HasTag(json["tag"].get<std::string>()))
-            Error("unknown tag '" + json["tag"].get<std::string>() + "' (add it to the tags of project.json)");
-        else entity->tag_ = json["tag"].get<std::string>();
+            Error("unknown tag '" + json["tag"].get<std::string>() +
+                  "' (add it to the tags of project.json)");
+        else
+            entity->tag_ = json["tag"].get<std::string>();
     }
     if (json.contains("layer")) {
         LoadContext::Scope scope(*this, "layer");
@@ -171,12 +186,15 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
             entity->layer_ = layer.get<int>();
         else if (layer.is_string() && project.LayerIndex(layer.get<std::string>()))
             entity->layer_ = *project.LayerIndex(layer.get<std::string>());
-        else Error("expected a layer number 0..31 or a layer name of project.json, found " + layer.dump());
+        else
+            Error("expected a layer number 0..31 or a layer name of project.json, found " + layer.dump());
     }
     if (json.contains("active")) {
         LoadContext::Scope scope(*this, "active");
-        if (json["active"].is_boolean()) entity->activeSelf_ = json["active"].get<bool>();
-        else Error("expected true or false, found " + detail::JsonKind(json["active"]));
+        if (json["active"].is_boolean())
+            entity->activeSelf_ = json["active"].get<bool>();
+        else
+            Error("expected true or false, found " + detail::JsonKind(json["active"]));
     }
     if (json.contains("components")) {
         LoadContext::Scope scope(*this, "components");
@@ -216,12 +234,15 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
             entity->AttachComponent(*component);
             if (c.contains("enabled")) {
                 LoadContext::Scope enabledScope(*this, "enabled");
-                if (c["enabled"].is_boolean()) component->enabled_ = c["enabled"].get<bool>();
-                else Error("expected true or false, found " + detail::JsonKind(c["enabled"]));
+                if (c["enabled"].is_boolean())
+                    component->enabled_ = c["enabled"].get<bool>();
+                else
+                    Error("expected true or false, found " + detail::JsonKind(c["enabled"]));
             }
             if (c.contains("id")) {
                 LoadContext::Scope idScope(*this, "id");
-                if (!c["id"].is_string()) Error("an id is a string, found " + detail::JsonKind(c["id"]));
+                if (!c["id"].is_string())
+                    Error("an id is a string, found " + detail::JsonKind(c["id"]));
                 else if (!ids_.emplace(c["id"].get<std::string>(), component).second)
                     Error("duplicate id '" + c["id"].get<std::string>() + "'");
             }
@@ -252,7 +273,8 @@ void ContentLoader::LoadPendingFields() {
 
 void ContentLoader::ValidateAll() {
     for (Entity* entity : built_)
-        for (auto& component : entity->components_) component->OnValidate();
+        for (auto& component : entity->components_)
+            component->OnValidate();
 }
 
 std::unique_ptr<Entity> ContentLoader::LoadTemplate() {
@@ -285,7 +307,8 @@ bool ContentLoader::LoadScene(Scene& scene) {
             Entity* e = stack.back();
             stack.pop_back();
             e->scene_ = &scene;
-            for (auto& child : e->children_) stack.push_back(child.get());
+            for (auto& child : e->children_)
+                stack.push_back(child.get());
         }
     }
     LoadPendingFields();
@@ -297,8 +320,9 @@ bool ContentLoader::LoadScene(Scene& scene) {
 Object* ContentLoader::ResolveReference(const nlohmann::json& reference) {
     if (reference.is_null()) return nullptr;
     if (!reference.is_object() || reference.size() != 1) {
-        Error("expected a reference {\"asset\": path}, {\"ref\": id} or {\"template\": path}, or null; found " +
-              reference.dump());
+        Error(
+            "expected a reference {\"asset\": path}, {\"ref\": id} or {\"template\": path}, or null; found " +
+            reference.dump());
         return nullptr;
     }
     const auto member = reference.begin();
@@ -321,14 +345,16 @@ Object* ContentLoader::ResolveReference(const nlohmann::json& reference) {
         Object* asset = content_.LoadAsset(target, this);
         if (!asset && !content_.files().contains(target))
             Error("dangling reference: no asset at '" + target + "'");
-        else if (!asset) Error("the asset '" + target + "' could not be loaded");
+        else if (!asset)
+            Error("the asset '" + target + "' could not be loaded");
         return asset;
     }
     if (kind == "template") {
         Object* root = content_.LoadTemplate(target, this);
         if (!root && !content_.files().contains(target))
             Error("dangling reference: no template at '" + target + "'");
-        else if (!root) Error("the template '" + target + "' could not be loaded");
+        else if (!root)
+            Error("the template '" + target + "' could not be loaded");
         return root;
     }
     Error("unknown reference kind '" + kind + "' (expected asset, ref or template)");

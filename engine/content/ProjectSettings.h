@@ -13,11 +13,11 @@ struct ProjectSettings {
     std::string productName = "AnimalWorld";
     std::string applicationIdentifier = "com.animalworld.game";
     std::string version = "1.0";
-    std::vector<std::string> scenes;                 ///< scene names in build order
-    std::vector<std::string> tags;                   ///< tags beyond the built-in ones
-    std::array<std::string, 32> layers;              ///< layer names by number; empty for unused
-    float fixedTimestep = 0.02f;                     ///< seconds
-    std::map<std::string, std::string> settings;     ///< keys, addresses and switches
+    std::vector<std::string> scenes;             ///< scene names in build order
+    std::vector<std::string> tags;               ///< tags beyond the built-in ones
+    std::array<std::string, 32> layers;          ///< layer names by number; empty for unused
+    float fixedTimestep = 0.02f;                 ///< seconds
+    std::map<std::string, std::string> settings; ///< keys, addresses and switches
 
     /// The layer number of a name, or none.
     [[nodiscard]] std::optional<int> LayerIndex(std::string_view name) const;
@@ -30,7 +30,7 @@ struct ProjectSettings {
 };
 
 /// The tags every project has.
-inline constexpr std::array<const char*, 7> kBuiltInTags = {"Untagged", "Respawn", "Finish", "EditorOnly",
-                                                           "MainCamera", "Player", "GameController"};
+inline constexpr std::array<const char*, 7> kBuiltInTags = {
+    "Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
 
 } // namespace Engine

@@ -8,7 +8,8 @@ namespace Engine {
 
 namespace {
 void LogErrors(const std::vector<ContentError>& errors) {
-    for (const ContentError& e : errors) Log::Error(e.ToString());
+    for (const ContentError& e : errors)
+        Log::Error(e.ToString());
 }
 
 std::string SceneNameAt(const ProjectSettings& project, int buildIndex) {
@@ -33,7 +34,8 @@ bool Runtime::LoadScene(std::string_view name) {
 bool Runtime::LoadScene(int buildIndex) {
     const std::string name = SceneNameAt(project(), buildIndex);
     if (name.empty()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list of project.json.");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " is not in the build list of project.json.");
         return false;
     }
     return LoadScene(name);
@@ -48,7 +50,8 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(std::string_view nam
 std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(int buildIndex) {
     const std::string name = SceneNameAt(project(), buildIndex);
     if (name.empty()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list of project.json.");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " is not in the build list of project.json.");
         auto failed = std::make_shared<SceneLoadOperation>("");
         failed->done_ = true;
         failed->progress_ = 1;
@@ -95,13 +98,17 @@ void Runtime::ProcessSceneLoads() {
 void Runtime::UnloadActiveScene() {
     if (!scene_) return;
     Lifecycle::BusyScope busy;
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneUnloading(*scene_);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->SceneUnloading(*scene_);
     // The whole scene leaves live first (OnDisable), then every entity is destroyed (OnDestroy).
     scene_->live_ = false;
-    for (size_t i = 0; i < scene_->roots_.size(); ++i) Lifecycle::RefreshActivation(*scene_->roots_[i]);
-    for (size_t i = 0; i < scene_->roots_.size(); ++i) Lifecycle::DestroyEntity(*scene_->roots_[i]);
+    for (size_t i = 0; i < scene_->roots_.size(); ++i)
+        Lifecycle::RefreshActivation(*scene_->roots_[i]);
+    for (size_t i = 0; i < scene_->roots_.size(); ++i)
+        Lifecycle::DestroyEntity(*scene_->roots_[i]);
     CollectGarbage();
-    for (auto& root : scene_->roots_) graveyard_.push_back(std::move(root));
+    for (auto& root : scene_->roots_)
+        graveyard_.push_back(std::move(root));
     scene_->roots_.clear();
 }
 
@@ -113,8 +120,10 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
     scene_ = std::move(scene);
     content_->EnablePendingAssets();
     scene_->live_ = true;
-    for (size_t i = 0; i < scene_->roots_.size(); ++i) Lifecycle::RefreshActivation(*scene_->roots_[i]);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneLoaded(*scene_);
+    for (size_t i = 0; i < scene_->roots_.size(); ++i)
+        Lifecycle::RefreshActivation(*scene_->roots_[i]);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->SceneLoaded(*scene_);
 }
 
 } // namespace Engine

@@ -11,16 +11,26 @@ namespace Engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const { return entity_->transform(); }
+Transform& Component::transform() const {
+    return entity_->transform();
+}
 
-const std::string& Component::name() const { return entity_ ? entity_->name() : Object::name(); }
+const std::string& Component::name() const {
+    return entity_ ? entity_->name() : Object::name();
+}
 
 void Component::SetName(std::string name) {
-    if (entity_) entity_->SetName(std::move(name));
-    else Object::SetName(std::move(name));
+    if (entity_)
+        entity_->SetName(std::move(name));
+    else
+        Object::SetName(std::move(name));
 }
-const std::string& Component::tag() const { return entity_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return entity_->CompareTag(tag); }
+const std::string& Component::tag() const {
+    return entity_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return entity_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
@@ -30,8 +40,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!entity_ || !entity_->activeInHierarchy() || destroyed_) {
-        Log::Error("A routine couldn't be started because the entity '" + (entity_ ? entity_->name() : name()) +
-                       "' is inactive.",
+        Log::Error("A routine couldn't be started because the entity '" +
+                       (entity_ ? entity_->name() : name()) + "' is inactive.",
                    this);
         return {};
     }
@@ -42,7 +52,9 @@ void Component::StopRoutine(RoutineHandle handle) {
     if (handle) Runtime::Current().routines().Stop(handle);
 }
 
-void Component::StopAllRoutines() { Runtime::Current().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().routines().StopAll(*this);
+}
 
 void Component::Invoke(std::string_view operation, float delay) {
     Runtime::Current().routines().Invoke(*this, operation, delay, 0, false);
@@ -52,12 +64,18 @@ void Component::InvokeRepeating(std::string_view operation, float first, float p
     Runtime::Current().routines().Invoke(*this, operation, first, period, true);
 }
 
-void Component::CancelInvoke(std::string_view operation) { Runtime::Current().routines().CancelInvoke(*this, operation); }
-void Component::CancelInvoke() { Runtime::Current().routines().CancelInvokes(*this); }
+void Component::CancelInvoke(std::string_view operation) {
+    Runtime::Current().routines().CancelInvoke(*this, operation);
+}
+void Component::CancelInvoke() {
+    Runtime::Current().routines().CancelInvokes(*this);
+}
 
 bool Component::IsInvoking(std::string_view operation) const {
     return Runtime::Current().routines().IsInvoking(*this, operation);
 }
-bool Component::IsInvoking() const { return Runtime::Current().routines().IsInvoking(*this); }
+bool Component::IsInvoking() const {
+    return Runtime::Current().routines().IsInvoking(*this);
+}
 
 } // namespace Engine

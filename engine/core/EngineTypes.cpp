@@ -18,9 +18,13 @@ void Component::Describe(TypeBuilder<Component>& t) {
     t.Property("enabled", &Component::SetEnabled);
 }
 
-void Asset::Describe(TypeBuilder<Asset>& t) { t.Base<Object>().Abstract(); }
+void Asset::Describe(TypeBuilder<Asset>& t) {
+    t.Base<Object>().Abstract();
+}
 
-void TextAsset::Describe(TypeBuilder<TextAsset>& t) { t.Base<Asset>(); }
+void TextAsset::Describe(TypeBuilder<TextAsset>& t) {
+    t.Base<Asset>();
+}
 
 void RegisterEngineTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();

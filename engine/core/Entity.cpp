@@ -15,7 +15,8 @@ Entity::Entity(std::string name, std::unique_ptr<Transform> transform) : transfo
     SetName(std::move(name));
     SetTypeName("Engine.Entity");
     transform_->entity_ = this;
-    transform_->SetTypeName(transform_->typeName() == "Engine.Object" ? "Engine.Transform" : transform_->typeName());
+    transform_->SetTypeName(transform_->typeName() == "Engine.Object" ? "Engine.Transform"
+                                                                      : transform_->typeName());
 }
 
 Entity::~Entity() = default;
@@ -25,7 +26,9 @@ Entity* Entity::CreateDetached(std::string name, std::unique_ptr<Transform> tran
     return new Entity(std::move(name), std::move(transform));
 }
 
-Entity* Entity::Create(std::string name) { return Create(std::move(name), nullptr); }
+Entity* Entity::Create(std::string name) {
+    return Create(std::move(name), nullptr);
+}
 
 Entity* Entity::Create(std::string name, Entity* parent) {
     Entity* entity = CreateDetached(std::move(name), nullptr);
@@ -111,7 +114,8 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
         Entity* e = stack.back();
         stack.pop_back();
         e->scene_ = scene;
-        for (auto& child : e->children_) stack.push_back(child.get());
+        for (auto& child : e->children_)
+            stack.push_back(child.get());
     }
 
     if (worldPositionStays) {
@@ -119,7 +123,8 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
         transform_->SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->transform_->lossyScale() : Vector3::one();
         auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-        transform_->SetLocalScale(Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+        transform_->SetLocalScale(Vector3(divide(worldScale.x, parentScale.x),
+                                          divide(worldScale.y, parentScale.y),
                                           divide(worldScale.z, parentScale.z)));
     }
     Lifecycle::RefreshActivation(*this);

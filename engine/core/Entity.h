@@ -134,7 +134,8 @@ T* Entity::GetComponent() const {
         return dynamic_cast<T*>(transform_.get());
     } else {
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroyed_) return found;
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroyed_)
+                return found;
         return nullptr;
     }
 }
@@ -164,9 +165,11 @@ template <class T>
 std::vector<T*> Entity::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     if (!includeInactive && !activeInHierarchy_) return found;
-    for (T* c : GetComponents<T>()) found.push_back(c);
+    for (T* c : GetComponents<T>())
+        found.push_back(c);
     for (const auto& child : children_)
-        for (T* c : child->GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+        for (T* c : child->GetComponentsInChildren<T>(includeInactive))
+            found.push_back(c);
     return found;
 }
 

@@ -30,7 +30,8 @@ std::unique_ptr<Transform> NewTransformLike(const Transform& original) {
 
 void EntityCloner::CopyFields(const TypeInfo& type, Object& from, Object& to, CloneContext& context) {
     for (const TypeInfo* t = &type; t; t = t->base)
-        for (const FieldInfo& field : t->fields) field.codec->Clone(field.access(&from), field.access(&to), context);
+        for (const FieldInfo& field : t->fields)
+            field.codec->Clone(field.access(&from), field.access(&to), context);
 }
 
 Entity* EntityCloner::CloneStructure(const Entity& original, CloneContext& context,
@@ -46,7 +47,8 @@ Entity* EntityCloner::CloneStructure(const Entity& original, CloneContext& conte
         if (component->destroyed_) continue;
         const TypeInfo* type = TypeRegistry::Instance().Find(component->typeName());
         if (!type || !type->createObject) {
-            Log::Error("Instantiate skipped a component of unregistered type " + std::string(component->typeName()) +
+            Log::Error("Instantiate skipped a component of unregistered type " +
+                           std::string(component->typeName()) +
                            "; register the type so that it can be copied.",
                        &original);
             continue;

@@ -16,7 +16,9 @@ bool ParentActive(const Entity& entity) {
 }
 } // namespace
 
-Lifecycle::BusyScope::BusyScope() { ++busyDepth; }
+Lifecycle::BusyScope::BusyScope() {
+    ++busyDepth;
+}
 Lifecycle::BusyScope::~BusyScope() {
     if (--busyDepth == 0)
         if (Runtime* runtime = Runtime::TryCurrent()) runtime->CollectGarbage();
@@ -24,15 +26,18 @@ Lifecycle::BusyScope::~BusyScope() {
 
 void Lifecycle::SetFlags(Entity& entity, bool parentActive) {
     entity.activeInHierarchy_ = parentActive && entity.activeSelf_ && !entity.destroyed_;
-    for (auto& child : entity.children_) SetFlags(*child, entity.activeInHierarchy_);
+    for (auto& child : entity.children_)
+        SetFlags(*child, entity.activeInHierarchy_);
 }
 
 void Lifecycle::RefreshActivation(Entity& entity) {
     BusyScope busy;
     const bool was = entity.activeInHierarchy_;
     SetFlags(entity, ParentActive(entity));
-    if (entity.activeInHierarchy_ && !was) WalkActivate(entity);
-    else if (!entity.activeInHierarchy_ && was) WalkDeactivate(entity);
+    if (entity.activeInHierarchy_ && !was)
+        WalkActivate(entity);
+    else if (!entity.activeInHierarchy_ && was)
+        WalkDeactivate(entity);
 }
 
 void Lifecycle::WalkActivate(Entity& entity) {
@@ -144,8 +149,10 @@ void Lifecycle::Retire(Entity& entity) {
         if (component.live_) MakeNotLive(component);
         if (component.awoken_) component.OnDestroy();
     }
-    for (size_t i = 0; i < entity.children_.size(); ++i) Retire(*entity.children_[i]);
-    for (auto& component : entity.components_) ObjectLifetime::ReleaseHandle(*component);
+    for (size_t i = 0; i < entity.children_.size(); ++i)
+        Retire(*entity.children_[i]);
+    for (auto& component : entity.components_)
+        ObjectLifetime::ReleaseHandle(*component);
     ObjectLifetime::ReleaseHandle(*entity.transform_);
     ObjectLifetime::ReleaseHandle(entity);
 }

@@ -60,9 +60,13 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-Runtime* Runtime::TryCurrent() { return current; }
+Runtime* Runtime::TryCurrent() {
+    return current;
+}
 
-const ProjectSettings& Runtime::project() const { return content_->project(); }
+const ProjectSettings& Runtime::project() const {
+    return content_->project();
+}
 
 void Runtime::Step(float dt) {
     Lifecycle::BusyScope busy;
@@ -86,12 +90,14 @@ void Runtime::Step(float dt) {
     // 4. Routines, delayed calls, systems (tweens).
     routines_->ResumeFrameWaits();
     routines_->FireDueInvokes();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FrameUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->FrameUpdate();
 
     // 5. LateUpdate, end of frame, deferred destroys, scene switches.
     RunUpdates(Component::LateUpdateHook);
     routines_->ResumeEndOfFrameWaits();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateFrameUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->LateFrameUpdate();
     RunDeferredDestroys();
     ProcessSceneLoads();
     graveyard_.clear();
@@ -100,7 +106,8 @@ void Runtime::Step(float dt) {
 
 void Runtime::Run(float seconds, float dt) {
     const double end = time_.unscaledTime + seconds;
-    while (time_.unscaledTime + 1e-9 < end) Step(dt);
+    while (time_.unscaledTime + 1e-9 < end)
+        Step(dt);
 }
 
 void Runtime::RunFixedSteps() {
@@ -115,7 +122,8 @@ void Runtime::RunFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
         RunUpdates(Component::FixedUpdateHook);
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep();
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i].second->FixedStep();
         time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;
@@ -143,9 +151,15 @@ void Runtime::RunUpdates(unsigned hook) {
         Component* component = live_[i];
         if (!component || !component->started_ || !(component->hookMask_ & hook)) continue;
         switch (hook) {
-        case Component::UpdateHook: component->Update(); break;
-        case Component::FixedUpdateHook: component->FixedUpdate(); break;
-        case Component::LateUpdateHook: component->LateUpdate(); break;
+        case Component::UpdateHook:
+            component->Update();
+            break;
+        case Component::FixedUpdateHook:
+            component->FixedUpdate();
+            break;
+        case Component::LateUpdateHook:
+            component->LateUpdate();
+            break;
         }
     }
     CompactLiveList();
@@ -235,8 +249,10 @@ void Runtime::RunDeferredDestroys() {
 }
 
 void Runtime::MarkForSweep(Entity* parent) {
-    if (parent) sweepParents_.emplace_back(parent);
-    else sweepRoots_ = true;
+    if (parent)
+        sweepParents_.emplace_back(parent);
+    else
+        sweepRoots_ = true;
 }
 
 void Runtime::CollectGarbage() {

@@ -39,11 +39,11 @@ struct ProjectSettings;
 class Runtime {
 public:
     struct Options {
-        std::string contentRoot;              ///< empty: no content (entities built in code)
-        std::unique_ptr<Prefs> prefs;         ///< null: an in-memory store
-        std::unique_ptr<Clock> clock;         ///< null: the system clock
-        std::optional<uint32_t> seed;         ///< seeds the global random generator when set
-        std::string dataDirectory;            ///< where host services keep files; empty: they keep nothing
+        std::string contentRoot;      ///< empty: no content (entities built in code)
+        std::unique_ptr<Prefs> prefs; ///< null: an in-memory store
+        std::unique_ptr<Clock> clock; ///< null: the system clock
+        std::optional<uint32_t> seed; ///< seeds the global random generator when set
+        std::string dataDirectory;    ///< where host services keep files; empty: they keep nothing
     };
 
     explicit Runtime(Options options = {});
@@ -159,8 +159,8 @@ private:
     };
     std::vector<DeferredDestroy> deferredDestroys_;
     std::vector<std::unique_ptr<Object>> graveyard_; // retired objects, freed at the end of the frame
-    std::vector<Ref<Entity>> sweepParents_;           // entities holding retired components or children
-    bool sweepRoots_ = false;                         // the scene holds retired roots
+    std::vector<Ref<Entity>> sweepParents_;          // entities holding retired components or children
+    bool sweepRoots_ = false;                        // the scene holds retired roots
     std::vector<std::unique_ptr<Asset>> runtimeAssets_;
 
     std::vector<std::shared_ptr<SceneLoadOperation>> sceneLoads_;
@@ -201,18 +201,22 @@ inline Entity* Instantiate(const Entity& original, const Vector3& position, cons
 }
 /// Clones the entity of `original` (as Instantiate of an entity) and returns the copy's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Entity* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Entity* parent = nullptr) {
     Entity* copy = Runtime::Current().Instantiate(original.entity(), parent);
     return static_cast<T*>(Runtime::MatchingComponent(original, *copy));
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, const Vector3& position, const Quaternion& rotation, Entity* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, const Vector3& position,
+                                                        const Quaternion& rotation,
+                                                        Entity* parent = nullptr) {
     Entity* copy = Runtime::Current().Instantiate(original.entity(), position, rotation, parent);
     return static_cast<T*>(Runtime::MatchingComponent(original, *copy));
 }
-inline void Destroy(Object* object, float delay = 0) { Runtime::Current().Destroy(object, delay); }
-inline void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }
+inline void Destroy(Object* object, float delay = 0) {
+    Runtime::Current().Destroy(object, delay);
+}
+inline void DestroyImmediate(Object* object) {
+    Runtime::Current().DestroyImmediate(object);
+}
 
 } // namespace Engine

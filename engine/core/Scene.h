@@ -38,6 +38,8 @@ private:
 };
 
 /// Whether a scene's entities may be active (false while it is being built or unloaded).
-inline bool SceneIsLive(const Scene& scene) { return scene.live_; }
+inline bool SceneIsLive(const Scene& scene) {
+    return scene.live_;
+}
 
 } // namespace Engine

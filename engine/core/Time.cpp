@@ -9,24 +9,50 @@
 namespace Engine {
 
 namespace {
-TimeState& State() { return Runtime::Current().time(); }
+TimeState& State() {
+    return Runtime::Current().time();
+}
 } // namespace
 
-float Time::deltaTime() { return State().deltaTime; }
-float Time::unscaledDeltaTime() { return State().inFixedStep ? State().fixedDeltaTime : State().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-double Time::timeAsDouble() { return State().inFixedStep ? State().fixedTime : State().time; }
-double Time::unscaledTimeAsDouble() { return State().unscaledTime; }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
-float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().realtimeSinceStartup); }
-float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
+float Time::deltaTime() {
+    return State().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return State().inFixedStep ? State().fixedDeltaTime : State().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+double Time::timeAsDouble() {
+    return State().inFixedStep ? State().fixedTime : State().time;
+}
+double Time::unscaledTimeAsDouble() {
+    return State().unscaledTime;
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+float Time::fixedTime() {
+    return static_cast<float>(State().fixedTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(State().realtimeSinceStartup);
+}
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(0.0f, scale);
+}
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0) State().fixedDeltaTime = seconds;
 }
-int Time::frameCount() { return static_cast<int>(State().frameCount); }
+int Time::frameCount() {
+    return static_cast<int>(State().frameCount);
+}
 
 namespace {
 // Ticks between 0001-01-01 and the Unix epoch.
@@ -38,7 +64,9 @@ int64_t UnixTicksNow() {
 }
 } // namespace
 
-DateTime SystemClock::UtcNow() const { return DateTime(kUnixEpochTicks + UnixTicksNow(), DateTimeKind::Utc); }
+DateTime SystemClock::UtcNow() const {
+    return DateTime(kUnixEpochTicks + UnixTicksNow(), DateTimeKind::Utc);
+}
 
 DateTime SystemClock::Now() const {
     const int64_t ticks = UnixTicksNow();
@@ -49,7 +77,11 @@ DateTime SystemClock::Now() const {
     return DateTime(kUnixEpochTicks + ticks + offset, DateTimeKind::Local);
 }
 
-DateTime DeviceClock::Now() { return Runtime::Current().clock().Now(); }
-DateTime DeviceClock::UtcNow() { return Runtime::Current().clock().UtcNow(); }
+DateTime DeviceClock::Now() {
+    return Runtime::Current().clock().Now();
+}
+DateTime DeviceClock::UtcNow() {
+    return Runtime::Current().clock().UtcNow();
+}
 
 } // namespace Engine

@@ -10,7 +10,7 @@ struct TimeState {
     float unscaledDeltaTime = 0; ///< seconds of this frame, capped at maximumDeltaTime
     double time = 0;             ///< scaled seconds since start
     double unscaledTime = 0;
-    double fixedTime = 0;        ///< scaled time of the last fixed step
+    double fixedTime = 0; ///< scaled time of the last fixed step
     double realtimeSinceStartup = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;

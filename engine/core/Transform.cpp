@@ -16,7 +16,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return p ? p->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::position() const {
     const Transform* p = parent();
@@ -30,7 +32,8 @@ void Transform::SetPosition(const Vector3& position) {
 
 Quaternion Transform::rotation() const {
     Quaternion world = localRotation_;
-    for (const Transform* p = parent(); p; p = p->parent()) world = p->localRotation_ * world;
+    for (const Transform* p = parent(); p; p = p->parent())
+        world = p->localRotation_ * world;
     return world;
 }
 
@@ -51,7 +54,9 @@ Vector3 Transform::lossyScale() const {
     return scale;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    return localToWorldMatrix().MultiplyPoint3x4(point);
+}
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return worldToLocalMatrix().MultiplyPoint3x4(point);
@@ -61,7 +66,9 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return Quaternion::Inverse(rotation()) * direction;
 }
 
-Vector3 Transform::TransformVector(const Vector3& vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+Vector3 Transform::TransformVector(const Vector3& vector) const {
+    return localToWorldMatrix().MultiplyVector(vector);
+}
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     return worldToLocalMatrix().MultiplyVector(vector);
@@ -73,16 +80,29 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::root() const {
     const Transform* t = this;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return const_cast<Transform&>(*t);
 }
 
-int Transform::childCount() const { return static_cast<int>(entity().childCount()); }
-Transform& Transform::GetChild(int index) const { return entity().childAt(static_cast<size_t>(index)).transform(); }
-int Transform::GetSiblingIndex() const { return entity().siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { entity().SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { entity().SetSiblingIndex(1 << 30); }
-bool Transform::IsChildOf(const Transform& ancestor) const { return entity().IsChildOf(ancestor.entity()); }
+int Transform::childCount() const {
+    return static_cast<int>(entity().childCount());
+}
+Transform& Transform::GetChild(int index) const {
+    return entity().childAt(static_cast<size_t>(index)).transform();
+}
+int Transform::GetSiblingIndex() const {
+    return entity().siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    entity().SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    entity().SetSiblingIndex(1 << 30);
+}
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    return entity().IsChildOf(ancestor.entity());
+}
 
 Transform* Transform::Find(std::string_view path) const {
     Entity* found = entity().Find(path);
@@ -95,14 +115,18 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self) localRotation_ = (localRotation_ * delta).normalized();
-    else SetRotation(delta * rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = (localRotation_ * delta).normalized();
+    else
+        SetRotation(delta * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angleDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::AngleAxis(angleDegrees, axis);
-    if (relativeTo == Space::Self) localRotation_ = (localRotation_ * delta).normalized();
-    else SetRotation(delta * rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = (localRotation_ * delta).normalized();
+    else
+        SetRotation(delta * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angleDegrees) {
@@ -117,7 +141,9 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 void Transform::Describe(TypeBuilder<Transform>& t) {
     t.Base<Component>();

@@ -76,7 +76,9 @@ public:
     [[nodiscard]] Matrix4x4 worldToLocalMatrix() const;
     [[nodiscard]] Vector3 TransformPoint(const Vector3& point) const;
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& point) const;
-    [[nodiscard]] Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+    [[nodiscard]] Vector3 TransformDirection(const Vector3& direction) const {
+        return rotation() * direction;
+    }
     [[nodiscard]] Vector3 InverseTransformDirection(const Vector3& direction) const;
     [[nodiscard]] Vector3 TransformVector(const Vector3& vector) const;
     [[nodiscard]] Vector3 InverseTransformVector(const Vector3& vector) const;

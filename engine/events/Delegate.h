@@ -42,10 +42,12 @@ public:
     /// Adds a callable; the token removes it.
     DelegateToken Add(Function function) { return Push(Entry{std::move(function), {}, 0}, MethodKey{}); }
 
-    /// Adds `object.method(args...)`; skipped once `object` is destroyed, removable with Remove(object, method).
+    /// Adds `object.method(args...)`; skipped once `object` is destroyed, removable with Remove(object,
+    /// method).
     template <class T, class Method>
     DelegateToken Add(T* object, Method method) {
-        Entry entry{[object, method](Args... args) { (object->*method)(args...); }, ToObjectRef(Ref<T>(object)), 0};
+        Entry entry{[object, method](Args... args) { (object->*method)(args...); },
+                    ToObjectRef(Ref<T>(object)), 0};
         return Push(std::move(entry), MethodKey::Of(method));
     }
 
@@ -104,7 +106,8 @@ private:
             return key;
         }
         bool operator==(const MethodKey& other) const {
-            return size == other.size && (type == other.type || (type && other.type && *type == *other.type)) &&
+            return size == other.size &&
+                   (type == other.type || (type && other.type && *type == *other.type)) &&
                    std::memcmp(bytes, other.bytes, size) == 0;
         }
     };
@@ -122,8 +125,10 @@ private:
     };
 
     List& Writable() {
-        if (!entries_) entries_ = std::make_shared<List>();
-        else if (entries_.use_count() > 1) entries_ = std::make_shared<List>(*entries_);
+        if (!entries_)
+            entries_ = std::make_shared<List>();
+        else if (entries_.use_count() > 1)
+            entries_ = std::make_shared<List>(*entries_);
         return *entries_;
     }
 

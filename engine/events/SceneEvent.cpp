@@ -16,9 +16,12 @@ bool PersistentCall::CallWithoutEventArguments() const {
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) op.InvokeWithoutArguments(*object);
-            else if constexpr (std::is_same_v<V, Ref<Object>>) op.InvokeWithObject(*object, v.get());
-            else typed(v);
+            if constexpr (std::is_same_v<V, std::monostate>)
+                op.InvokeWithoutArguments(*object);
+            else if constexpr (std::is_same_v<V, Ref<Object>>)
+                op.InvokeWithObject(*object, v.get());
+            else
+                typed(v);
         },
         argument);
     return true;
@@ -28,7 +31,9 @@ namespace detail {
 
 namespace {
 
-const TypeInfo* TypeOf(const Object& object) { return TypeRegistry::Instance().Find(object.typeName()); }
+const TypeInfo* TypeOf(const Object& object) {
+    return TypeRegistry::Instance().Find(object.typeName());
+}
 
 std::string ParameterList(const std::vector<std::type_index>& types) {
     std::string text = "(";
@@ -81,13 +86,15 @@ std::string DescribeOverloads(Object& object, std::string_view method) {
     };
     collect(object);
     if (auto* entity = dynamic_cast<Entity*>(&object))
-        for (size_t i = 0; i < entity->componentCount(); ++i) collect(entity->componentAt(i));
+        for (size_t i = 0; i < entity->componentCount(); ++i)
+            collect(entity->componentAt(i));
     return text;
 }
 
 void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
               std::vector<PersistentCall>& calls, LoadContext& context) {
-    if (!json.is_object()) return context.Error("expected a call {\"target\": ..., \"method\": ...}, found " + JsonKind(json));
+    if (!json.is_object())
+        return context.Error("expected a call {\"target\": ..., \"method\": ...}, found " + JsonKind(json));
     for (const auto& [key, value] : json.items())
         if (key != "target" && key != "method" && key != "arg" && key != "mode") {
             LoadContext::Scope scope(context, key);
@@ -105,9 +112,11 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
         }
     }
     LoadContext::Scope scope(context, "method");
-    if (!json["method"].is_string()) return context.Error("expected an operation name, found " + JsonKind(json["method"]));
+    if (!json["method"].is_string())
+        return context.Error("expected an operation name, found " + JsonKind(json["method"]));
     const std::string method = json["method"].get<std::string>();
-    std::string mode = json.contains("mode") && json["mode"].is_string() ? json["mode"].get<std::string>() : "";
+    std::string mode =
+        json.contains("mode") && json["mode"].is_string() ? json["mode"].get<std::string>() : "";
     if (json.contains("mode") && !json["mode"].is_string()) return context.Error("\"mode\" must be a string");
 
     PersistentCall call;
@@ -147,15 +156,17 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
                 object = context.ResolveReference(arg);
                 if (!object) return;
             }
-            found = FindOn(*target, method,
-                           [object](const OperationInfo& op) { return op.TakesObject() && op.AcceptsObject(object); });
+            found = FindOn(*target, method, [object](const OperationInfo& op) {
+                return op.TakesObject() && op.AcceptsObject(object);
+            });
             call.argument = Ref<Object>(object);
         } else {
             return context.Error("a static argument must be a bool, a number, a string or a reference");
         }
         if (!found.operation)
             return context.Error("operation '" + method + "' of " + target->ToString() + " does not take a " +
-                                 JsonKind(json["arg"]) + " argument (it has " + DescribeOverloads(*target, method) + ")");
+                                 JsonKind(json["arg"]) + " argument (it has " +
+                                 DescribeOverloads(*target, method) + ")");
     } else {
         const bool wantDynamic = mode == "dynamic" || (mode.empty() && !eventArguments.empty());
         if (wantDynamic && !eventArguments.empty()) found = FindOn(*target, method, exact(eventArguments));
@@ -168,8 +179,9 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
         if (!found.operation)
             return context.Error("operation '" + method + "' of " + target->ToString() + " takes " +
                                  DescribeOverloads(*target, method) + ", not " +
-                                 (mode == "dynamic" || eventArguments.empty() ? ParameterList(eventArguments)
-                                                                               : ParameterList(eventArguments) + " or ()"));
+                                 (mode == "dynamic" || eventArguments.empty()
+                                      ? ParameterList(eventArguments)
+                                      : ParameterList(eventArguments) + " or ()"));
     }
     call.target = Ref<Object>(found.target);
     call.operation = found.operation;
@@ -191,8 +203,9 @@ nlohmann::json DumpPersistentCalls(const std::vector<PersistentCall>& calls) {
     nlohmann::json out = nlohmann::json::array();
     for (const PersistentCall& call : calls) {
         Object* target = call.target.get();
-        nlohmann::json item = {{"target", target ? nlohmann::json(target->ToString()) : nlohmann::json(nullptr)},
-                               {"method", call.method}};
+        nlohmann::json item = {
+            {"target", target ? nlohmann::json(target->ToString()) : nlohmann::json(nullptr)},
+            {"method", call.method}};
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;

@@ -51,13 +51,16 @@ public:
     void Invoke(const Args&... args) const {
         if (calls_) {
             const std::shared_ptr<const std::vector<PersistentCall>> snapshot = calls_;
-            for (const PersistentCall& call : *snapshot) Call(call, args...);
+            for (const PersistentCall& call : *snapshot)
+                Call(call, args...);
         }
         listeners_.Invoke(args...);
     }
 
     /// Adds a runtime listener; the token removes it.
-    DelegateToken AddListener(std::function<void(Args...)> listener) { return listeners_.Add(std::move(listener)); }
+    DelegateToken AddListener(std::function<void(Args...)> listener) {
+        return listeners_.Add(std::move(listener));
+    }
     template <class T, class Method>
     DelegateToken AddListener(T* object, Method method) {
         return listeners_.Add(object, method);
@@ -72,9 +75,13 @@ public:
     [[nodiscard]] size_t listenerCount() const { return listeners_.Count(); }
 
     // The authored calls, for debug listings and tests.
-    [[nodiscard]] int GetPersistentEventCount() const { return calls_ ? static_cast<int>(calls_->size()) : 0; }
+    [[nodiscard]] int GetPersistentEventCount() const {
+        return calls_ ? static_cast<int>(calls_->size()) : 0;
+    }
     [[nodiscard]] Object* GetPersistentTarget(int index) const { return (*calls_)[index].target.get(); }
-    [[nodiscard]] const std::string& GetPersistentMethodName(int index) const { return (*calls_)[index].method; }
+    [[nodiscard]] const std::string& GetPersistentMethodName(int index) const {
+        return (*calls_)[index].method;
+    }
     [[nodiscard]] const std::vector<PersistentCall>& persistentCalls() const {
         static const std::vector<PersistentCall> none;
         return calls_ ? *calls_ : none;

@@ -17,9 +17,12 @@ std::vector<LogSink*>& Sinks() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -43,12 +46,12 @@ struct NamedColour {
 };
 
 constexpr NamedColour kColours[] = {
-    {"black", 0, 0, 0},         {"blue", 0, 0, 255},      {"cyan", 0, 255, 255},   {"green", 0, 128, 0},
-    {"grey", 128, 128, 128},    {"gray", 128, 128, 128},  {"lime", 0, 255, 0},     {"magenta", 255, 0, 255},
-    {"orange", 255, 165, 0},    {"purple", 128, 0, 128},  {"red", 255, 0, 0},      {"white", 255, 255, 255},
-    {"yellow", 255, 255, 0},    {"brown", 165, 42, 42},   {"navy", 0, 0, 128},     {"olive", 128, 128, 0},
-    {"maroon", 128, 0, 0},      {"teal", 0, 128, 128},    {"silver", 192, 192, 192}, {"aqua", 0, 255, 255},
-    {"fuchsia", 255, 0, 255},   {"darkblue", 0, 0, 160},  {"lightblue", 173, 216, 230},
+    {"black", 0, 0, 0},       {"blue", 0, 0, 255},     {"cyan", 0, 255, 255},        {"green", 0, 128, 0},
+    {"grey", 128, 128, 128},  {"gray", 128, 128, 128}, {"lime", 0, 255, 0},          {"magenta", 255, 0, 255},
+    {"orange", 255, 165, 0},  {"purple", 128, 0, 128}, {"red", 255, 0, 0},           {"white", 255, 255, 255},
+    {"yellow", 255, 255, 0},  {"brown", 165, 42, 42},  {"navy", 0, 0, 128},          {"olive", 128, 128, 0},
+    {"maroon", 128, 0, 0},    {"teal", 0, 128, 128},   {"silver", 192, 192, 192},    {"aqua", 0, 255, 255},
+    {"fuchsia", 255, 0, 255}, {"darkblue", 0, 0, 160}, {"lightblue", 173, 216, 230},
 };
 
 int HexDigit(char c) {
@@ -59,7 +62,8 @@ int HexDigit(char c) {
 }
 
 bool ParseColour(std::string_view value, int& r, int& g, int& b) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+        value = value.substr(1, value.size() - 2);
     if (!value.empty() && value[0] == '#') {
         if (value.size() != 7 && value.size() != 9) return false;
         int v[6];
@@ -87,7 +91,8 @@ void WalkRichText(std::string_view text, OnTag onTag, OnText onText) {
                 std::string_view body = text.substr(i + 1, end - i - 1);
                 const bool closing = !body.empty() && body[0] == '/';
                 if (closing) body.remove_prefix(1);
-                const bool known = body == "b" || body == "i" || body.starts_with("color") || body.starts_with("size");
+                const bool known =
+                    body == "b" || body == "i" || body.starts_with("color") || body.starts_with("size");
                 if (known && onTag(body, closing)) {
                     i = end + 1;
                     continue;
@@ -105,14 +110,23 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     LogEntry entry{level, std::string(message), context ? context->ToString() : std::string()};
     // Sinks may be added or removed by a sink; walk a copy.
     const std::vector<LogSink*> sinks = Sinks();
-    for (LogSink* sink : sinks) sink->Write(entry);
+    for (LogSink* sink : sinks)
+        sink->Write(entry);
 }
 
-void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
-void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Log::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Log::Warning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Log::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
-void Log::AddSink(LogSink* sink) { Sinks().push_back(sink); }
+void Log::AddSink(LogSink* sink) {
+    Sinks().push_back(sink);
+}
 
 void Log::RemoveSink(LogSink* sink) {
     auto& sinks = Sinks();
@@ -124,7 +138,8 @@ std::string RichTextToAnsi(std::string_view text) {
     std::vector<std::string> stack; // escapes of the open tags, to restore after a closing tag
     auto restore = [&] {
         out += "\x1b[0m";
-        for (const std::string& escape : stack) out += escape;
+        for (const std::string& escape : stack)
+            out += escape;
     };
     WalkRichText(
         text,
@@ -136,13 +151,16 @@ std::string RichTextToAnsi(std::string_view text) {
                 return true;
             }
             std::string escape;
-            if (body == "b") escape = "\x1b[1m";
-            else if (body == "i") escape = "\x1b[3m";
+            if (body == "b")
+                escape = "\x1b[1m";
+            else if (body == "i")
+                escape = "\x1b[3m";
             else {
                 const size_t eq = body.find('=');
                 int r, g, b;
                 if (eq == std::string_view::npos || !ParseColour(body.substr(eq + 1), r, g, b)) return false;
-                escape = "\x1b[38;2;" + std::to_string(r) + ';' + std::to_string(g) + ';' + std::to_string(b) + 'm';
+                escape = "\x1b[38;2;" + std::to_string(r) + ';' + std::to_string(g) + ';' +
+                         std::to_string(b) + 'm';
             }
             stack.push_back(escape);
             out += escape;
@@ -155,13 +173,16 @@ std::string RichTextToAnsi(std::string_view text) {
 
 std::string StripRichText(std::string_view text) {
     std::string out;
-    WalkRichText(text, [](std::string_view, bool) { return true; }, [&](char c) { out += c; });
+    WalkRichText(
+        text, [](std::string_view, bool) { return true; }, [&](char c) { out += c; });
     return out;
 }
 
 ConsoleLogSink::ConsoleLogSink(bool colours) : colours_(colours) {}
 
-bool ConsoleLogSink::StderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool ConsoleLogSink::StderrIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
 
 void ConsoleLogSink::Write(const LogEntry& entry) {
     const std::string line = FormatLine(entry, colours_ ? RichTextToAnsi(entry.message) : entry.message);
@@ -186,12 +207,17 @@ void FileLogSink::Write(const LogEntry& entry) {
     std::fflush(file_);
 }
 
-CaptureLogSink::CaptureLogSink() { Log::AddSink(this); }
-CaptureLogSink::~CaptureLogSink() { Log::RemoveSink(this); }
+CaptureLogSink::CaptureLogSink() {
+    Log::AddSink(this);
+}
+CaptureLogSink::~CaptureLogSink() {
+    Log::RemoveSink(this);
+}
 
 std::vector<std::string> CaptureLogSink::Messages() const {
     std::vector<std::string> out;
-    for (const LogEntry& e : entries_) out.push_back(e.message);
+    for (const LogEntry& e : entries_)
+        out.push_back(e.message);
     return out;
 }
 

@@ -14,8 +14,12 @@ size_t liveObjects = 0;
 int contentScopes = 0;
 } // namespace
 
-ContentIdScope::ContentIdScope() { ++contentScopes; }
-ContentIdScope::~ContentIdScope() { --contentScopes; }
+ContentIdScope::ContentIdScope() {
+    ++contentScopes;
+}
+ContentIdScope::~ContentIdScope() {
+    --contentScopes;
+}
 
 Object::Object() {
     if (contentScopes > 0) {
@@ -78,6 +82,8 @@ void HandleTable::Release(uint32_t index) {
     free_.push_back(index);
 }
 
-size_t HandleTable::LiveCount() { return liveObjects; }
+size_t HandleTable::LiveCount() {
+    return liveObjects;
+}
 
 } // namespace Engine

@@ -19,15 +19,17 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) { Assign(object); }
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : index_(other.handleIndex()), generation_(other.handleGeneration()) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other)
+        : index_(other.handleIndex()), generation_(other.handleGeneration()) {}
 
     /// The object, or null when empty or destroyed. Valid for the length of the current call only.
     [[nodiscard]] T* get() const {
         Object* object = HandleTable::Resolve(index_, generation_);
         if (!object) return nullptr;
-        if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(object);
-        else return dynamic_cast<T*>(object);
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<T*>(object);
+        else
+            return dynamic_cast<T*>(object);
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -57,8 +59,10 @@ private:
     void Assign(T* object) {
         if (!object) return;
         const Object* base;
-        if constexpr (std::is_base_of_v<Object, T>) base = object;
-        else base = dynamic_cast<const Object*>(object);
+        if constexpr (std::is_base_of_v<Object, T>)
+            base = object;
+        else
+            base = dynamic_cast<const Object*>(object);
         if (!base) return;
         index_ = base->handleIndex();
         generation_ = base->handleGeneration();

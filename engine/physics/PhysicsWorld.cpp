@@ -681,8 +681,9 @@ template <class Callback>
 void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerInteraction triggers) {
     callback.world = impl_.get();
     callback.mask = layerMask;
-    callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers
-                                                                          : triggers == QueryTriggerInteraction::Collide;
+    callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                               ? queriesHitTriggers
+                               : triggers == QueryTriggerInteraction::Collide;
     impl_->queries.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
 }
 
@@ -704,7 +705,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     const float length = std::min(maxDistance, kMaxRayLength);
     if (!(length >= 0)) return {};
     Impl::FilteredRay<btCollisionWorld::AllHitsRayResultCallback> callback(ToBt(ray.origin),
-                                                                          ToBt(ray.GetPoint(length)));
+                                                                           ToBt(ray.GetPoint(length)));
     CastRay(callback, layerMask, triggers);
     // A mesh-like shape reports one hit per triangle crossed; keep the nearest per collider.
     std::map<const btCollisionObject*, RaycastHit> nearest;

@@ -2,23 +2,33 @@
 
 namespace Engine {
 
-std::string ContentError::ToString() const { return file + ": " + path + ": " + message; }
+std::string ContentError::ToString() const {
+    return file + ": " + path + ": " + message;
+}
 
-void LoadContext::Error(std::string message) { errors_.push_back(ContentError{file_, path_, std::move(message)}); }
+void LoadContext::Error(std::string message) {
+    errors_.push_back(ContentError{file_, path_, std::move(message)});
+}
 
-std::string LoadContext::CurrentPath() const { return path_; }
+std::string LoadContext::CurrentPath() const {
+    return path_;
+}
 
-LoadContext::Scope::Scope(LoadContext& context, std::string_view key) : context_(context), length_(context.path_.size()) {
+LoadContext::Scope::Scope(LoadContext& context, std::string_view key)
+    : context_(context), length_(context.path_.size()) {
     context_.path_ += '.';
     context_.path_ += key;
 }
 
-LoadContext::Scope::Scope(LoadContext& context, size_t index) : context_(context), length_(context.path_.size()) {
+LoadContext::Scope::Scope(LoadContext& context, size_t index)
+    : context_(context), length_(context.path_.size()) {
     context_.path_ += '[';
     context_.path_ += std::to_string(index);
     context_.path_ += ']';
 }
 
-LoadContext::Scope::~Scope() { context_.path_.resize(length_); }
+LoadContext::Scope::~Scope() {
+    context_.path_.resize(length_);
+}
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,7 +53,9 @@ public:
     virtual Object* ResolveReference(const nlohmann::json& reference) = 0;
 
     /// Moves the errors of another context (a dependency loaded on the way) into this one.
-    void Absorb(const std::vector<ContentError>& errors) { errors_.insert(errors_.end(), errors.begin(), errors.end()); }
+    void Absorb(const std::vector<ContentError>& errors) {
+        errors_.insert(errors_.end(), errors.begin(), errors.end());
+    }
 
 protected:
     /// Replaces the current JSON path and returns the previous one.

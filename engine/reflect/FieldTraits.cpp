@@ -9,25 +9,36 @@ namespace detail {
 
 std::string JsonKind(const nlohmann::json& json) {
     switch (json.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a bool";
+    case nlohmann::json::value_t::null:
+        return "null";
+    case nlohmann::json::value_t::object:
+        return "an object";
+    case nlohmann::json::value_t::array:
+        return "a list";
+    case nlohmann::json::value_t::string:
+        return "a string";
+    case nlohmann::json::value_t::boolean:
+        return "a bool";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a number";
-    default: return "an unsupported value";
+    case nlohmann::json::value_t::number_unsigned:
+        return "an integer";
+    case nlohmann::json::value_t::number_float:
+        return "a number";
+    default:
+        return "an unsupported value";
     }
 }
 
-std::string RegisteredName(std::type_index type) { return TypeRegistry::Instance().NameOf(type); }
+std::string RegisteredName(std::type_index type) {
+    return TypeRegistry::Instance().NameOf(type);
+}
 
 std::string DescribeExpected(std::type_index type) {
     const EnumInfo* info = TypeRegistry::Instance().FindEnum(type);
     if (!info) return "an integer";
     std::string text = "one of";
-    for (size_t i = 0; i < info->values.size(); ++i) text += (i ? ", " : " ") + info->values[i].first;
+    for (size_t i = 0; i < info->values.size(); ++i)
+        text += (i ? ", " : " ") + info->values[i].first;
     return text + " (or its number)";
 }
 
@@ -65,8 +76,8 @@ Object* AdaptReference(Object* found, bool (*isA)(Object*), std::type_index want
         if (isA(&entity->transform())) return &entity->transform();
         for (size_t i = 0; i < entity->componentCount(); ++i)
             if (isA(&entity->componentAt(i))) return &entity->componentAt(i);
-        context.Error("expected a reference to " + RegisteredName(wanted) + ", but entity '" + entity->name() +
-                      "' has no such component");
+        context.Error("expected a reference to " + RegisteredName(wanted) + ", but entity '" +
+                      entity->name() + "' has no such component");
         return nullptr;
     }
     context.Error("expected a reference to " + RegisteredName(wanted) + ", found " + found->ToString());
@@ -76,7 +87,8 @@ Object* AdaptReference(Object* found, bool (*isA)(Object*), std::type_index want
 bool ReadFloats(const nlohmann::json& json, float* out, size_t count, size_t minimum, LoadContext& context,
                 const char* expected) {
     if (!json.is_array() || json.size() < minimum || json.size() > count) {
-        context.Error(std::string("expected ") + expected + ", found " + (json.is_array() ? json.dump() : JsonKind(json)));
+        context.Error(std::string("expected ") + expected + ", found " +
+                      (json.is_array() ? json.dump() : JsonKind(json)));
         return false;
     }
     for (size_t i = 0; i < json.size(); ++i) {
@@ -89,13 +101,16 @@ bool ReadFloats(const nlohmann::json& json, float* out, size_t count, size_t min
     return true;
 }
 
-const TypeInfo* FindRecordType(std::type_index type) { return TypeRegistry::Instance().Find(type); }
+const TypeInfo* FindRecordType(std::type_index type) {
+    return TypeRegistry::Instance().Find(type);
+}
 
 void LoadRecordFields(const nlohmann::json& json, const TypeInfo& type, void* self, LoadContext& context,
                       std::initializer_list<std::string_view> reserved) {
     for (const auto& [key, value] : json.items()) {
         bool skip = false;
-        for (std::string_view r : reserved) skip = skip || r == key;
+        for (std::string_view r : reserved)
+            skip = skip || r == key;
         if (skip) continue;
         LoadContext::Scope scope(context, key);
         const TypeInfo* owner = nullptr;
@@ -112,18 +127,21 @@ void CloneRecordFields(const TypeInfo& type, const void* from, void* to, CloneCo
     void* source = const_cast<void*>(from);
     for (const TypeInfo* t = &type; t; t = t->base)
         for (const FieldInfo& field : t->fields)
-            field.codec->Clone(field.access(type.SelfAs(source, *t)), field.access(type.SelfAs(to, *t)), context);
+            field.codec->Clone(field.access(type.SelfAs(source, *t)), field.access(type.SelfAs(to, *t)),
+                               context);
 }
 
 nlohmann::json DumpRecordFields(const TypeInfo& type, const void* self) {
     nlohmann::json out = nlohmann::json::object();
     void* source = const_cast<void*>(self);
     for (const TypeInfo* t = &type; t; t = t->base)
-        for (const FieldInfo& field : t->fields) out[field.name] = field.codec->Dump(field.access(type.SelfAs(source, *t)));
+        for (const FieldInfo& field : t->fields)
+            out[field.name] = field.codec->Dump(field.access(type.SelfAs(source, *t)));
     return out;
 }
 
-void* CreateRecord(const nlohmann::json& json, const TypeInfo& declared, LoadContext& context, const TypeInfo** made) {
+void* CreateRecord(const nlohmann::json& json, const TypeInfo& declared, LoadContext& context,
+                   const TypeInfo** made) {
     const TypeInfo* type = &declared;
     if (json.contains("type")) {
         LoadContext::Scope scope(context, "type");
@@ -160,7 +178,8 @@ void FieldTraits<Quaternion>::Load(const nlohmann::json& json, Quaternion& value
         return;
     }
     float q[4];
-    if (detail::ReadFloats(json, q, 4, 4, context, Expected().c_str())) value = Quaternion{q[0], q[1], q[2], q[3]}.normalized();
+    if (detail::ReadFloats(json, q, 4, 4, context, Expected().c_str()))
+        value = Quaternion{q[0], q[1], q[2], q[3]}.normalized();
 }
 
 nlohmann::json FieldTraits<Quaternion>::Dump(const Quaternion& value) {
@@ -169,8 +188,11 @@ nlohmann::json FieldTraits<Quaternion>::Dump(const Quaternion& value) {
 
 void FieldTraits<Color>::Load(const nlohmann::json& json, Color& value, LoadContext& context) {
     if (json.is_string()) {
-        if (auto c = Color::FromHex(json.get<std::string>())) value = *c;
-        else context.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + json.get<std::string>() + "\"");
+        if (auto c = Color::FromHex(json.get<std::string>()))
+            value = *c;
+        else
+            context.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" +
+                          json.get<std::string>() + "\"");
         return;
     }
     float c[4] = {0, 0, 0, 1};
@@ -190,8 +212,10 @@ nlohmann::json FieldTraits<Rect>::Dump(const Rect& value) {
     return nlohmann::json::array({value.x, value.y, value.width, value.height});
 }
 
-void FieldTraits<AnimationCurve>::Load(const nlohmann::json& json, AnimationCurve& value, LoadContext& context) {
-    if (!json.is_object() || !json.contains("keys") || json.size() != 1) return context.Error("expected " + Expected());
+void FieldTraits<AnimationCurve>::Load(const nlohmann::json& json, AnimationCurve& value,
+                                       LoadContext& context) {
+    if (!json.is_object() || !json.contains("keys") || json.size() != 1)
+        return context.Error("expected " + Expected());
     LoadContext::Scope scope(context, "keys");
     const auto& keys = json["keys"];
     if (!keys.is_array()) return context.Error("expected a list of keys, found " + detail::JsonKind(keys));
@@ -207,20 +231,25 @@ void FieldTraits<AnimationCurve>::Load(const nlohmann::json& json, AnimationCurv
 
 nlohmann::json FieldTraits<AnimationCurve>::Dump(const AnimationCurve& value) {
     nlohmann::json keys = nlohmann::json::array();
-    for (const Keyframe& k : value.keys()) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+    for (const Keyframe& k : value.keys())
+        keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
     return {{"keys", keys}};
 }
 
 void FieldTraits<Gradient>::Load(const nlohmann::json& json, Gradient& value, LoadContext& context) {
-    if (!json.is_object()) return context.Error("expected " + Expected() + ", found " + detail::JsonKind(json));
+    if (!json.is_object())
+        return context.Error("expected " + Expected() + ", found " + detail::JsonKind(json));
     std::vector<GradientColorKey> colors;
     std::vector<GradientAlphaKey> alphas;
     for (const auto& [key, list] : json.items()) {
         LoadContext::Scope scope(context, key);
         if (key == "mode") {
-            if (list == "Blend") value.SetMode(GradientMode::Blend);
-            else if (list == "Fixed") value.SetMode(GradientMode::Fixed);
-            else context.Error("expected \"Blend\" or \"Fixed\"");
+            if (list == "Blend")
+                value.SetMode(GradientMode::Blend);
+            else if (list == "Fixed")
+                value.SetMode(GradientMode::Fixed);
+            else
+                context.Error("expected \"Blend\" or \"Fixed\"");
             continue;
         }
         if (key != "colorKeys" && key != "alphaKeys") {
@@ -242,14 +271,19 @@ void FieldTraits<Gradient>::Load(const nlohmann::json& json, Gradient& value, Lo
             }
         }
     }
-    if (!value.SetKeys(std::move(colors), std::move(alphas))) context.Error("a gradient has at most 8 keys of each kind");
+    if (!value.SetKeys(std::move(colors), std::move(alphas)))
+        context.Error("a gradient has at most 8 keys of each kind");
 }
 
 nlohmann::json FieldTraits<Gradient>::Dump(const Gradient& value) {
     nlohmann::json colors = nlohmann::json::array(), alphas = nlohmann::json::array();
-    for (const auto& k : value.colorKeys()) colors.push_back({k.time, k.color.r, k.color.g, k.color.b});
-    for (const auto& k : value.alphaKeys()) alphas.push_back({k.time, k.alpha});
-    return {{"colorKeys", colors}, {"alphaKeys", alphas}, {"mode", value.mode() == GradientMode::Fixed ? "Fixed" : "Blend"}};
+    for (const auto& k : value.colorKeys())
+        colors.push_back({k.time, k.color.r, k.color.g, k.color.b});
+    for (const auto& k : value.alphaKeys())
+        alphas.push_back({k.time, k.alpha});
+    return {{"colorKeys", colors},
+            {"alphaKeys", alphas},
+            {"mode", value.mode() == GradientMode::Fixed ? "Fixed" : "Blend"}};
 }
 
 } // namespace Engine

@@ -12,12 +12,11 @@
 #include "engine/reflect/ContentContext.h"
 #include "engine/reflect/TypeInfo.h"
 
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <concepts>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -55,11 +54,13 @@ nlohmann::json DumpRecordFields(const TypeInfo& type, const void* self);
 const TypeInfo* FindRecordType(std::type_index type);
 /// A new record of the type named in `json["type"]` (or of `declared` when absent) that is `declared`
 /// or derives from it, as a `declared` pointer; null with an error otherwise.
-void* CreateRecord(const nlohmann::json& json, const TypeInfo& declared, LoadContext& context, const TypeInfo** made);
+void* CreateRecord(const nlohmann::json& json, const TypeInfo& declared, LoadContext& context,
+                   const TypeInfo** made);
 
 template <class T>
-concept DescribedRecord = std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
-                          requires { &T::Describe; };
+concept DescribedRecord = std::is_class_v<T> && !std::is_base_of_v<Object, T> && requires {
+    &T::Describe;
+};
 
 } // namespace detail
 
@@ -72,7 +73,9 @@ public:
     void Clone(const void* from, void* to, CloneContext& context) const override {
         FieldTraits<T>::Clone(*static_cast<const T*>(from), *static_cast<T*>(to), context);
     }
-    nlohmann::json Dump(const void* value) const override { return FieldTraits<T>::Dump(*static_cast<const T*>(value)); }
+    nlohmann::json Dump(const void* value) const override {
+        return FieldTraits<T>::Dump(*static_cast<const T*>(value));
+    }
     [[nodiscard]] std::string Expected() const override { return FieldTraits<T>::Expected(); }
 };
 
@@ -86,12 +89,18 @@ const FieldCodec& CodecOf() {
 /// The type name used in operation signatures and messages.
 template <class D>
 std::string TypeNameForMessages() {
-    if constexpr (std::is_same_v<D, bool>) return "bool";
-    else if constexpr (std::is_same_v<D, int>) return "int";
-    else if constexpr (std::is_same_v<D, float>) return "float";
-    else if constexpr (std::is_same_v<D, std::string>) return "string";
-    else if constexpr (std::is_pointer_v<D>) return detail::RegisteredName(typeid(std::remove_pointer_t<D>));
-    else return detail::RegisteredName(typeid(D));
+    if constexpr (std::is_same_v<D, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<D, int>)
+        return "int";
+    else if constexpr (std::is_same_v<D, float>)
+        return "float";
+    else if constexpr (std::is_same_v<D, std::string>)
+        return "string";
+    else if constexpr (std::is_pointer_v<D>)
+        return detail::RegisteredName(typeid(std::remove_pointer_t<D>));
+    else
+        return detail::RegisteredName(typeid(D));
 }
 
 // Values copied as they are.
@@ -103,15 +112,18 @@ struct PlainFieldTraits {
 template <>
 struct FieldTraits<bool> : PlainFieldTraits<bool> {
     static void Load(const nlohmann::json& json, bool& value, LoadContext& context) {
-        if (json.is_boolean()) value = json.get<bool>();
-        else context.Error("expected true or false, found " + detail::JsonKind(json));
+        if (json.is_boolean())
+            value = json.get<bool>();
+        else
+            context.Error("expected true or false, found " + detail::JsonKind(json));
     }
     static nlohmann::json Dump(bool value) { return value; }
     static std::string Expected() { return "bool"; }
 };
 
 template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainFieldTraits<T> {
+struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+    : PlainFieldTraits<T> {
     static void Load(const nlohmann::json& json, T& value, LoadContext& context) {
         long long read = 0;
         if (json.is_number_integer()) {
@@ -120,14 +132,16 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
                 return;
             }
             read = json.get<long long>();
-        } else if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))) {
+        } else if (json.is_number_float() &&
+                   json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))) {
             read = static_cast<long long>(json.get<double>());
         } else {
             context.Error("expected an integer, found " + detail::JsonKind(json));
             return;
         }
         if (read < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            (read > 0 && static_cast<unsigned long long>(read) > static_cast<unsigned long long>(std::numeric_limits<T>::max()))) {
+            (read > 0 && static_cast<unsigned long long>(read) >
+                             static_cast<unsigned long long>(std::numeric_limits<T>::max()))) {
             context.Error("integer " + std::to_string(read) + " out of range for " + Expected());
             return;
         }
@@ -140,8 +154,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainFieldTraits<T> {
     static void Load(const nlohmann::json& json, T& value, LoadContext& context) {
-        if (json.is_number()) value = json.get<T>();
-        else context.Error("expected a number, found " + detail::JsonKind(json));
+        if (json.is_number())
+            value = json.get<T>();
+        else
+            context.Error("expected a number, found " + detail::JsonKind(json));
     }
     static nlohmann::json Dump(T value) { return value; }
     static std::string Expected() { return "float"; }
@@ -150,8 +166,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainFiel
 template <>
 struct FieldTraits<std::string> : PlainFieldTraits<std::string> {
     static void Load(const nlohmann::json& json, std::string& value, LoadContext& context) {
-        if (json.is_string()) value = json.get<std::string>();
-        else context.Error("expected a string, found " + detail::JsonKind(json));
+        if (json.is_string())
+            value = json.get<std::string>();
+        else
+            context.Error("expected a string, found " + detail::JsonKind(json));
     }
     static nlohmann::json Dump(const std::string& value) { return value; }
     static std::string Expected() { return "string"; }
@@ -163,7 +181,9 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainFieldTraits<E>
         long long read = 0;
         if (detail::LoadEnumValue(json, typeid(E), read, context)) value = static_cast<E>(read);
     }
-    static nlohmann::json Dump(E value) { return detail::DumpEnumValue(typeid(E), static_cast<long long>(value)); }
+    static nlohmann::json Dump(E value) {
+        return detail::DumpEnumValue(typeid(E), static_cast<long long>(value));
+    }
     static std::string Expected() { return detail::DescribeExpected(typeid(E)); }
 };
 
@@ -172,11 +192,13 @@ struct FloatVectorTraits : PlainFieldTraits<V> {
     static void Load(const nlohmann::json& json, V& value, LoadContext& context) {
         float f[N];
         if (detail::ReadFloats(json, f, N, N, context, Name()))
-            for (size_t i = 0; i < N; ++i) value[static_cast<int>(i)] = f[i];
+            for (size_t i = 0; i < N; ++i)
+                value[static_cast<int>(i)] = f[i];
     }
     static nlohmann::json Dump(const V& value) {
         nlohmann::json out = nlohmann::json::array();
-        for (size_t i = 0; i < N; ++i) out.push_back(value[static_cast<int>(i)]);
+        for (size_t i = 0; i < N; ++i)
+            out.push_back(value[static_cast<int>(i)]);
         return out;
     }
     static const char* Name() { return N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]"; }
@@ -254,7 +276,8 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
     static void Load(const nlohmann::json& json, std::vector<T>& value, LoadContext& context) {
         if (!json.is_array()) {
-            context.Error("expected a list of " + FieldTraits<T>::Expected() + ", found " + detail::JsonKind(json));
+            context.Error("expected a list of " + FieldTraits<T>::Expected() + ", found " +
+                          detail::JsonKind(json));
             return;
         }
         value.clear();
@@ -267,11 +290,13 @@ struct FieldTraits<std::vector<T>> {
     static void Clone(const std::vector<T>& from, std::vector<T>& to, CloneContext& context) {
         to.clear();
         to.resize(from.size());
-        for (size_t i = 0; i < from.size(); ++i) FieldTraits<T>::Clone(from[i], to[i], context);
+        for (size_t i = 0; i < from.size(); ++i)
+            FieldTraits<T>::Clone(from[i], to[i], context);
     }
     static nlohmann::json Dump(const std::vector<T>& value) {
         nlohmann::json out = nlohmann::json::array();
-        for (const T& item : value) out.push_back(FieldTraits<T>::Dump(item));
+        for (const T& item : value)
+            out.push_back(FieldTraits<T>::Dump(item));
         return out;
     }
     static std::string Expected() { return "a list of " + FieldTraits<T>::Expected(); }
@@ -306,7 +331,8 @@ struct PolymorphicTraits {
         value.reset();
         if (json.is_null()) return;
         const TypeInfo* declared = detail::FindRecordType(typeid(T));
-        if (!declared) return context.Error("type " + detail::RegisteredName(typeid(T)) + " is not registered");
+        if (!declared)
+            return context.Error("type " + detail::RegisteredName(typeid(T)) + " is not registered");
         if (!json.is_object()) return context.Error("expected an object, found " + detail::JsonKind(json));
         const TypeInfo* made = nullptr;
         void* created = detail::CreateRecord(json, *declared, context, &made);
@@ -337,12 +363,16 @@ struct PolymorphicTraits {
 private:
     // The record's own address, from which its type's field accessors work.
     static void* MostDerived(T* p) {
-        if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<void*>(p);
-        else return p;
+        if constexpr (std::is_polymorphic_v<T>)
+            return dynamic_cast<void*>(p);
+        else
+            return p;
     }
     static const void* MostDerived(const T* p) {
-        if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(p);
-        else return p;
+        if constexpr (std::is_polymorphic_v<T>)
+            return dynamic_cast<const void*>(p);
+        else
+            return p;
     }
 };
 

@@ -8,9 +8,11 @@ namespace Engine {
 nlohmann::json Inspect(const Object& object) {
     nlohmann::json out = {{"type", std::string(object.typeName())}, {"name", object.name()}};
     const TypeInfo* type = TypeRegistry::Instance().Find(object.typeName());
-    auto* self = const_cast<Object*>(&object); // field accessors take the object as `self`; nothing is written
+    auto* self =
+        const_cast<Object*>(&object); // field accessors take the object as `self`; nothing is written
     for (const TypeInfo* t = type; t; t = t->base)
-        for (const FieldInfo& field : t->fields) out[field.name] = field.codec->Dump(field.access(self));
+        for (const FieldInfo& field : t->fields)
+            out[field.name] = field.codec->Dump(field.access(self));
     return out;
 }
 
@@ -28,7 +30,8 @@ nlohmann::json InspectTree(const Entity& entity) {
     }
     out["components"] = std::move(components);
     nlohmann::json children = nlohmann::json::array();
-    for (size_t i = 0; i < entity.childCount(); ++i) children.push_back(InspectTree(entity.childAt(i)));
+    for (size_t i = 0; i < entity.childCount(); ++i)
+        children.push_back(InspectTree(entity.childAt(i)));
     out["children"] = std::move(children);
     return out;
 }

@@ -16,7 +16,7 @@ class TypeRegistry;
 namespace detail {
 
 template <class D>
-constexpr bool IsObjectPointer = std::is_pointer_v<D> && std::is_class_v<std::remove_pointer_t<D>>;
+constexpr bool IsObjectPointer = std::is_pointer_v<D>&& std::is_class_v<std::remove_pointer_t<D>>;
 
 template <class T, class C, class R, class Fn, class... P>
 class OperationImpl final : public OperationInfo {
@@ -41,8 +41,10 @@ public:
     }
 
     [[nodiscard]] bool TakesObject() const override {
-        if constexpr (sizeof...(P) == 1) return (IsObjectPointer<std::decay_t<P>> && ...);
-        else return false;
+        if constexpr (sizeof...(P) == 1)
+            return (IsObjectPointer<std::decay_t<P>> && ...);
+        else
+            return false;
     }
 
     [[nodiscard]] bool AcceptsObject(Object* argument) const override {
@@ -95,11 +97,10 @@ public:
 
     /// A field loaded from content, copied by Instantiate and shown by inspection.
     template <class M, class C>
-    TypeBuilder& Field(std::string name, M C::* member) {
+    TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-        info_.fields.push_back(FieldInfo{std::move(name), &CodecOf<M>(), [member](void* self) -> void* {
-                                             return &(Self(self)->*member);
-                                         }});
+        info_.fields.push_back(FieldInfo{std::move(name), &CodecOf<M>(),
+                                         [member](void* self) -> void* { return &(Self(self)->*member); }});
         return *this;
     }
 
@@ -138,8 +139,10 @@ public:
 
 private:
     static T* Self(void* self) {
-        if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(static_cast<Object*>(self));
-        else return static_cast<T*>(self);
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<T*>(static_cast<Object*>(self));
+        else
+            return static_cast<T*>(self);
     }
 
     TypeInfo& info_;

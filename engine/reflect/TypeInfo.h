@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -39,8 +38,10 @@ struct FieldInfo {
 /// Parameters are the decayed C++ types; at most two.
 class OperationInfo {
 public:
-    OperationInfo(std::string name, std::vector<std::type_index> parameters, std::vector<std::string> parameterNames)
-        : name_(std::move(name)), parameters_(std::move(parameters)), parameterNames_(std::move(parameterNames)) {}
+    OperationInfo(std::string name, std::vector<std::type_index> parameters,
+                  std::vector<std::string> parameterNames)
+        : name_(std::move(name)), parameters_(std::move(parameters)),
+          parameterNames_(std::move(parameterNames)) {}
     virtual ~OperationInfo() = default;
 
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -94,7 +95,8 @@ struct TypeInfo {
     /// Whether this type is `other` or derives from it.
     [[nodiscard]] bool IsA(const TypeInfo& other) const;
     /// Finds a field here or in a base; `owner` receives the type that declares it.
-    [[nodiscard]] const FieldInfo* FindField(std::string_view fieldName, const TypeInfo** owner = nullptr) const;
+    [[nodiscard]] const FieldInfo* FindField(std::string_view fieldName,
+                                             const TypeInfo** owner = nullptr) const;
     /// Every operation named `name` here and in the bases, most derived first.
     [[nodiscard]] std::vector<const OperationInfo*> FindOperations(std::string_view operationName) const;
     /// The operation with exactly these parameters, here or in a base.

@@ -1,8 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace Engine {
 

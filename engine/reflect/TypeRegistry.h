@@ -70,15 +70,17 @@ TypeInfo& TypeRegistry::Register(std::string_view qualifiedName) {
     if (added) {
         TypeBuilder<T> builder(info, *this);
         builder.Setup();
-        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+        if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) T::Describe(builder);
     }
     return info;
 }
 
 template <class E>
-void TypeRegistry::RegisterEnum(std::string_view qualifiedName, std::vector<std::pair<std::string, E>> values) {
+void TypeRegistry::RegisterEnum(std::string_view qualifiedName,
+                                std::vector<std::pair<std::string, E>> values) {
     EnumInfo info{std::string(qualifiedName), {}};
-    for (auto& [name, value] : values) info.values.emplace_back(name, static_cast<long long>(value));
+    for (auto& [name, value] : values)
+        info.values.emplace_back(name, static_cast<long long>(value));
     enums_[typeid(E)] = std::move(info);
 }
 

@@ -29,13 +29,13 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        double waitStart = 0;   // scaled or unscaled time at which the wait began
-        double waitLength = 0;  // seconds
-        int64_t waitFrame = 0;  // frame in which the wait began
+        double waitStart = 0;  // scaled or unscaled time at which the wait began
+        double waitLength = 0; // seconds
+        int64_t waitFrame = 0; // frame in which the wait began
         bool waitInEndOfFrame = false;
         std::function<bool()> until;
-        Handle parent;          // the routine awaiting this one
-        Handle child;           // the routine this one awaits
+        Handle parent; // the routine awaiting this one
+        Handle child;  // the routine this one awaits
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -94,13 +94,21 @@ struct WaitAwaiter {
 
 /// Waits `seconds` of scaled time: resumes on the first frame whose scaled time since the wait began
 /// is at least `seconds`; `seconds <= 0` resumes on the next frame. At a time scale of 0 it never ends.
-inline detail::WaitAwaiter WaitSeconds(float seconds) { return {Routine::Wait::Seconds, seconds}; }
+inline detail::WaitAwaiter WaitSeconds(float seconds) {
+    return {Routine::Wait::Seconds, seconds};
+}
 /// Waits `seconds` of unscaled time.
-inline detail::WaitAwaiter WaitSecondsRealtime(float seconds) { return {Routine::Wait::SecondsRealtime, seconds}; }
+inline detail::WaitAwaiter WaitSecondsRealtime(float seconds) {
+    return {Routine::Wait::SecondsRealtime, seconds};
+}
 /// Resumes in the next frame, after Update.
-inline detail::WaitAwaiter NextFrame() { return {Routine::Wait::NextFrame, 0}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {Routine::Wait::NextFrame, 0};
+}
 /// Resumes at the end of this frame, after LateUpdate (the next frame's end when already there).
-inline detail::WaitAwaiter EndOfFrame() { return {Routine::Wait::EndOfFrame, 0}; }
+inline detail::WaitAwaiter EndOfFrame() {
+    return {Routine::Wait::EndOfFrame, 0};
+}
 
 /// Resumes on the first later frame on which `predicate` holds (checked once per frame, after Update).
 struct WaitUntil {

@@ -15,13 +15,15 @@ constexpr double kTimeTolerance = 1e-6;
 
 Routine::promise_type& Leaf(Routine::Handle root) {
     Routine::Handle h = root;
-    while (h.promise().child) h = h.promise().child;
+    while (h.promise().child)
+        h = h.promise().child;
     return h.promise();
 }
 
 Routine::Handle LeafHandle(Routine::Handle root) {
     Routine::Handle h = root;
-    while (h.promise().child) h = h.promise().child;
+    while (h.promise().child)
+        h = h.promise().child;
     return h;
 }
 } // namespace
@@ -84,13 +86,17 @@ bool RoutineScheduler::IsReady(const Routine::promise_type& leaf, bool endOfFram
     if (endOfFrame) return leaf.wait == Routine::Wait::EndOfFrame && !leaf.waitInEndOfFrame;
     if (time_.frameCount <= leaf.waitFrame) return false;
     switch (leaf.wait) {
-    case Routine::Wait::Seconds: return time_.time - leaf.waitStart + kTimeTolerance >= leaf.waitLength;
+    case Routine::Wait::Seconds:
+        return time_.time - leaf.waitStart + kTimeTolerance >= leaf.waitLength;
     case Routine::Wait::SecondsRealtime:
         return time_.unscaledTime - leaf.waitStart + kTimeTolerance >= leaf.waitLength;
-    case Routine::Wait::NextFrame: return true;
-    case Routine::Wait::Until: return !leaf.until || leaf.until();
+    case Routine::Wait::NextFrame:
+        return true;
+    case Routine::Wait::Until:
+        return !leaf.until || leaf.until();
     case Routine::Wait::EndOfFrame:
-    case Routine::Wait::None: return false;
+    case Routine::Wait::None:
+        return false;
     }
     return false;
 }
@@ -128,7 +134,9 @@ void RoutineScheduler::ResumeFrameWaits() {
     ResumeWhere(false);
 }
 
-void RoutineScheduler::ResumeEndOfFrameWaits() { ResumeWhere(true); }
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeWhere(true);
+}
 
 void RoutineScheduler::Compact() {
     std::erase_if(records_, [](const auto& r) { return r->stopped && !r->running && !r->root; });
@@ -148,7 +156,8 @@ void RoutineScheduler::Invoke(Component& owner, std::string_view operation, floa
     if (!op) {
         std::string key = std::string(owner.typeName()) + "." + std::string(operation);
         if (reportedUnknown_.insert(key).second)
-            Log::Error("Trying to Invoke method: " + std::string(owner.typeName()) + "." + std::string(operation) +
+            Log::Error("Trying to Invoke method: " + std::string(owner.typeName()) + "." +
+                           std::string(operation) +
                            " couldn't be called: it is not an operation without parameters of this type.",
                        &owner);
         return;
@@ -198,8 +207,10 @@ void RoutineScheduler::FireDueInvokes() {
             continue;
         }
         const OperationInfo* op = calls_[i].operation;
-        if (calls_[i].repeating) calls_[i].due += calls_[i].period;
-        else calls_[i].cancelled = true;
+        if (calls_[i].repeating)
+            calls_[i].due += calls_[i].period;
+        else
+            calls_[i].cancelled = true;
         op->InvokeWithoutArguments(*owner); // may add calls: calls_ may reallocate, so no reference is kept
     }
     --walking_;

@@ -1,6 +1,5 @@
 #include "RuntimeFixture.h"
 #include "SampleComponents.h"
-
 #include "engine/content/Content.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,8 @@ protected:
             const Vector3 p = e->transform().position();
             const Quaternion r = e->transform().rotation();
             state += e->name() + " " + p.ToString() + " " + r.ToString() + "\n";
-            for (size_t i = 0; i < e->childCount(); ++i) stack.push_back(&e->childAt(i));
+            for (size_t i = 0; i < e->childCount(); ++i)
+                stack.push_back(&e->childAt(i));
         }
         return state;
     }
@@ -33,7 +33,8 @@ protected:
 
 TEST_F(SampleWorldTest, ContentHasNoErrors) {
     StartRuntime((SourceDir() / "content").string());
-    for (const ContentError& e : runtime().content().CheckAll()) ADD_FAILURE() << e.ToString();
+    for (const ContentError& e : runtime().content().CheckAll())
+        ADD_FAILURE() << e.ToString();
 }
 
 TEST_F(SampleWorldTest, SpawnsItsTemplatesAndCountsThemThroughTheWiredEvent) {

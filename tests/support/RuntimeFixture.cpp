@@ -8,11 +8,17 @@
 
 namespace Engine::Testing {
 
-void RegisterTypesOnce() { RegisterAllTypes(); }
+void RegisterTypesOnce() {
+    RegisterAllTypes();
+}
 
-RuntimeFixture::RuntimeFixture() { RegisterTypesOnce(); }
+RuntimeFixture::RuntimeFixture() {
+    RegisterTypesOnce();
+}
 
-RuntimeFixture::~RuntimeFixture() { runtime_.reset(); }
+RuntimeFixture::~RuntimeFixture() {
+    runtime_.reset();
+}
 
 void RuntimeFixture::StartRuntime(const std::string& contentRoot) {
     runtime_.reset();
@@ -31,7 +37,8 @@ void RuntimeFixture::SetUp() {
 }
 
 void RuntimeFixture::Step(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) runtime_->Step(dt);
+    for (int i = 0; i < frames; ++i)
+        runtime_->Step(dt);
 }
 
 TempDir::TempDir() {

@@ -5,9 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

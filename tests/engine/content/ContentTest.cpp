@@ -1,6 +1,6 @@
-#include "RuntimeFixture.h"
-
 #include "engine/content/Content.h"
+
+#include "RuntimeFixture.h"
 #include "engine/content/SceneLoadOperation.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Runtime.h"
@@ -145,17 +145,22 @@ TEST_F(ContentTest, BrokenFilesGiveLocatedErrors) {
         const char* error; // the expected "file: path: message" (a prefix of the message is enough)
     };
     const Case cases[] = {
-        {"bad/Json.asset.json", R"({"type": "Tests.Data", "value": })", "bad/Json.asset.json: $: invalid JSON"},
-        {"bad/Type.asset.json", R"({"type": "Tests.Nope"})", "bad/Type.asset.json: $.type: unknown type 'Tests.Nope'"},
+        {"bad/Json.asset.json", R"({"type": "Tests.Data", "value": })",
+         "bad/Json.asset.json: $: invalid JSON"},
+        {"bad/Type.asset.json", R"({"type": "Tests.Nope"})",
+         "bad/Type.asset.json: $.type: unknown type 'Tests.Nope'"},
         {"bad/Field.asset.json", R"({"type": "Tests.Data", "valu": 1})",
          "bad/Field.asset.json: $.valu: unknown field 'valu' of Tests.Data"},
         {"bad/Value.asset.json", R"({"type": "Tests.Data", "value": "five"})",
          "bad/Value.asset.json: $.value: expected an integer, found a string"},
-        {"bad/Dangling.scene.json", R"({"entities": [{"components": [{"type": "Tests.Holder", "other": {"ref": "x"}}]}]})",
-         "bad/Dangling.scene.json: $.entities[0].components[0].other: dangling reference: no entity or component with id 'x'"},
+        {"bad/Dangling.scene.json",
+         R"({"entities": [{"components": [{"type": "Tests.Holder", "other": {"ref": "x"}}]}]})",
+         "bad/Dangling.scene.json: $.entities[0].components[0].other: dangling reference: no entity or "
+         "component with id 'x'"},
         {"bad/MissingAsset.scene.json",
          R"({"entities": [{"components": [{"type": "Tests.Holder", "data": {"asset": "Resources/Data/None"}}]}]})",
-         "bad/MissingAsset.scene.json: $.entities[0].components[0].data: dangling reference: no asset at 'Resources/Data/None'"},
+         "bad/MissingAsset.scene.json: $.entities[0].components[0].data: dangling reference: no asset at "
+         "'Resources/Data/None'"},
         {"bad/Operation.scene.json",
          R"({"entities": [{"id": "e", "components": [{"type": "Tests.Holder", "onCount": [{"target": {"ref": "e"}, "method": "Fly"}]}]}]})",
          "bad/Operation.scene.json: $.entities[0].components[0].onCount[0].method: unknown operation 'Fly'"},
@@ -168,13 +173,15 @@ TEST_F(ContentTest, BrokenFilesGiveLocatedErrors) {
         {"bad/Tag.scene.json", R"({"entities": [{"tag": "Nobody"}]})",
          "bad/Tag.scene.json: $.entities[0].tag: unknown tag 'Nobody'"},
     };
-    for (const Case& c : cases) dir.Write(c.file, c.text);
+    for (const Case& c : cases)
+        dir.Write(c.file, c.text);
     dir.Write("scenes/Main.scene.json", R"({"entities": []})");
     Start();
     const std::vector<ContentError> errors = Check();
     for (const Case& c : cases) {
         bool found = false;
-        for (const ContentError& e : errors) found = found || e.ToString().starts_with(c.error);
+        for (const ContentError& e : errors)
+            found = found || e.ToString().starts_with(c.error);
         EXPECT_TRUE(found) << "missing: " << c.error;
     }
     EXPECT_EQ(errors.size(), std::size(cases));
@@ -183,7 +190,9 @@ TEST_F(ContentTest, BrokenFilesGiveLocatedErrors) {
 }
 
 TEST_F(ContentTest, ReplacingASceneDisablesThenDestroysItsEntitiesAndKeepsAssets) {
-    dir.Write("scenes/Main.scene.json", R"({"entities": [{"name": "A", "components": [{"type": "Tests.Holder", "data": {"asset": "Resources/Data/Coins"}}]}]})");
+    dir.Write(
+        "scenes/Main.scene.json",
+        R"({"entities": [{"name": "A", "components": [{"type": "Tests.Holder", "data": {"asset": "Resources/Data/Coins"}}]}]})");
     dir.Write("scenes/Other.scene.json", R"({"entities": [{"name": "B"}]})");
     dir.Write("project.json", R"({"scenes": ["Main", "Other"]})");
     Start();
@@ -255,8 +264,9 @@ TEST_F(ContentTest, NoHookRunsBeforeTheWholeSceneIsBuilt) {
         {"name": "C", "components": [{"type": "Tests.Journal"}]}]})");
     Start();
     ASSERT_TRUE(runtime().LoadScene("Main"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.OnValidate", "B.OnValidate", "C.OnValidate", "A.Awake sees B",
-                                                 "A.OnEnable", "C.Awake alone", "C.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A.OnValidate", "B.OnValidate", "C.OnValidate", "A.Awake sees B",
+                                        "A.OnEnable", "C.Awake alone", "C.OnEnable"}));
     journal.clear();
     Step();
     runtime().SetPaused(true);

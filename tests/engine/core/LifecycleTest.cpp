@@ -1,6 +1,5 @@
 #include "Recorder.h"
 #include "RuntimeFixture.h"
-
 #include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +38,8 @@ TEST_F(LifecycleTest, ActivatingASubtreeWalksParentsFirstComponentsInOrder) {
     Entity* parent = BuildTree();
     EXPECT_TRUE(journal.empty()) << "nothing runs while the tree is inactive";
     parent->SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"P1.Awake", "P1.OnEnable", "P2.Awake", "P2.OnEnable", "C1.Awake",
-                                                 "C1.OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"P1.Awake", "P1.OnEnable", "P2.Awake", "P2.OnEnable",
+                                                 "C1.Awake", "C1.OnEnable"}));
     journal.clear();
     parent->SetActive(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"P1.OnDisable", "P2.OnDisable", "C1.OnDisable"}));

@@ -13,8 +13,8 @@ namespace Engine::Testing {
 class Recorder : public Component {
 public:
     static inline std::vector<std::string>* journal = nullptr;
-    std::string label;                         // written instead of the entity name when set
-    std::function<void(Recorder&)> onAwake;    // extra behaviour inside a hook
+    std::string label;                      // written instead of the entity name when set
+    std::function<void(Recorder&)> onAwake; // extra behaviour inside a hook
     std::function<void(Recorder&)> onEnable;
     std::function<void(Recorder&)> onUpdate;
     int updates = 0;
@@ -50,6 +50,8 @@ private:
     }
 };
 
-inline void RegisterRecorder() { TypeRegistry::Instance().Register<Recorder>("Tests.Recorder"); }
+inline void RegisterRecorder() {
+    TypeRegistry::Instance().Register<Recorder>("Tests.Recorder");
+}
 
 } // namespace Engine::Testing

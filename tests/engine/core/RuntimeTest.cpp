@@ -1,5 +1,4 @@
 #include "RuntimeFixture.h"
-
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/reflect/Inspector.h"
 

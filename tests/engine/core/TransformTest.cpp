@@ -1,6 +1,6 @@
-#include "RuntimeFixture.h"
-
 #include "engine/core/Transform.h"
+
+#include "RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 

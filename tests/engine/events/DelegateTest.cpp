@@ -1,6 +1,6 @@
-#include "RuntimeFixture.h"
-
 #include "engine/events/Delegate.h"
+
+#include "RuntimeFixture.h"
 #include "engine/events/SceneEvent.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -30,7 +30,7 @@ TEST_F(DelegateTest, InvokesInOrderOfAdditionOverASnapshot) {
     DelegateToken second;
     d.Add([&](int v) {
         out.push_back("a" + std::to_string(v));
-        d.Remove(second);                                             // removed during the walk: still called now
+        d.Remove(second); // removed during the walk: still called now
         d.Add([&](int w) { out.push_back("late" + std::to_string(w)); }); // added: called next time
     });
     second = d.Add([&](int v) { out.push_back("b" + std::to_string(v)); });

@@ -1,5 +1,4 @@
 #include "RuntimeFixture.h"
-
 #include "engine/content/Content.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -71,7 +70,9 @@ protected:
         dir.Write("project.json", R"({"scenes": ["Main"]})");
     }
     Table* Load(const std::string& fields) {
-        dir.Write("Main.scene.json", R"({"entities": [{"name": "T", "components": [{"type": "Tests.Table", )" + fields + "}]}]}");
+        dir.Write("Main.scene.json",
+                  R"({"entities": [{"name": "T", "components": [{"type": "Tests.Table", )" + fields +
+                      "}]}]}");
         StartRuntime(dir.path().string());
         if (!runtime().LoadScene("Main")) return nullptr;
         return Entity::FindByName("T")->GetComponent<Table>();
@@ -111,12 +112,16 @@ TEST_F(FieldTraitsTest, WrongShapesAreLocatedErrors) {
     };
     const Case cases[] = {
         {R"("kind": "Water")", "$.entities[0].components[0].kind: unknown value 'Water' of Tests.Kind"},
-        {R"("reward": {"titel": "x"})", "$.entities[0].components[0].reward.titel: unknown field 'titel' of Tests.Reward"},
-        {R"("rules": [{"minimum": 1}])", "$.entities[0].components[0].rules[0]: type 'Tests.Rule' is abstract"},
-        {R"("rules": [{"type": "Tests.Reward"}])", "$.entities[0].components[0].rules[0].type: type 'Tests.Reward' is not a kind of Tests.Rule"},
+        {R"("reward": {"titel": "x"})",
+         "$.entities[0].components[0].reward.titel: unknown field 'titel' of Tests.Reward"},
+        {R"("rules": [{"minimum": 1}])",
+         "$.entities[0].components[0].rules[0]: type 'Tests.Rule' is abstract"},
+        {R"("rules": [{"type": "Tests.Reward"}])",
+         "$.entities[0].components[0].rules[0].type: type 'Tests.Reward' is not a kind of Tests.Rule"},
         {R"("points": [[1, 2]])", "$.entities[0].components[0].points[0]: expected [x, y, z]"},
         {R"("tint": "red")", "$.entities[0].components[0].tint: expected a colour"},
-        {R"("reward": {"amount": 3000000000})", "$.entities[0].components[0].reward.amount: integer 3000000000 out of range"},
+        {R"("reward": {"amount": 3000000000})",
+         "$.entities[0].components[0].reward.amount: integer 3000000000 out of range"},
     };
     for (const Case& c : cases) {
         Load(c.fields);

@@ -1,8 +1,8 @@
-#include "RuntimeFixture.h"
+#include "engine/routines/Routine.h"
 
+#include "RuntimeFixture.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +71,11 @@ TEST_F(RoutineTest, WaitSecondsAtDifferentTimeScales) {
         Time::SetTimeScale(c.timeScale);
         const int start = Time::frameCount();
         waiter->StartRoutine(waiter->WaitThenMark(1.0f));
-        for (int i = 0; i < 12; ++i) Step(1, 0.25f);
+        for (int i = 0; i < 12; ++i)
+            Step(1, 0.25f);
         if (c.expectedFrame < 0) {
-            EXPECT_EQ(waiter->events, std::vector<std::string>{"begin"}) << "a time scale of 0 never ends the wait";
+            EXPECT_EQ(waiter->events, std::vector<std::string>{"begin"})
+                << "a time scale of 0 never ends the wait";
         } else {
             EXPECT_EQ(waiter->events,
                       (std::vector<std::string>{"begin", "after " + std::to_string(start + c.expectedFrame)}))
@@ -108,7 +110,8 @@ TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndFirst) {
     waiter->StartRoutine(waiter->Parent());
     EXPECT_EQ(waiter->events, (std::vector<std::string>{"parent begin", "child begin"}));
     Step();
-    EXPECT_EQ(waiter->events, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+    EXPECT_EQ(waiter->events,
+              (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
 }
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesForGoodButDisablingDoesNot) {

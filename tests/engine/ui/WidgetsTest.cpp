@@ -1,5 +1,6 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/tween/UITweens.h"
 
 #include <RuntimeFixture.h>
 #include <gtest/gtest.h>
