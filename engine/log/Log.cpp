@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 
+#include "engine/math/Color.h"
 #include "engine/object/Object.h"
 
 #include <algorithm>
@@ -54,22 +55,14 @@ constexpr NamedColour kColours[] = {
     {"fuchsia", 255, 0, 255}, {"darkblue", 0, 0, 160}, {"lightblue", 173, 216, 230},
 };
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool ParseColour(std::string_view value, int& r, int& g, int& b) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
         value = value.substr(1, value.size() - 2);
     if (!value.empty() && value[0] == '#') {
-        if (value.size() != 7 && value.size() != 9) return false;
-        int v[6];
-        for (int i = 0; i < 6; ++i)
-            if ((v[i] = HexDigit(value[1 + i])) < 0) return false;
-        r = v[0] * 16 + v[1], g = v[2] * 16 + v[3], b = v[4] * 16 + v[5];
+        const std::optional<Color> colour = Color::FromHex(value);
+        if (!colour) return false;
+        const Color32 bytes(*colour);
+        r = bytes.r, g = bytes.g, b = bytes.b;
         return true;
     }
     for (const NamedColour& c : kColours)
