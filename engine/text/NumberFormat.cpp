@@ -250,6 +250,17 @@ bool AppendStandard(std::string& out, NumberBuffer n, char letter, int precision
     }
 }
 
+// Steps `src` past a literal of a custom format whose opening character `c` (a quote or a backslash)
+// was just read: to after the closing quote, or past the one escaped character.
+void SkipLiteral(std::string_view format, size_t& src, char c) {
+    if (c == '\\') {
+        if (src < format.size()) ++src;
+        return;
+    }
+    while (src < format.size() && format[src++] != c) {
+    }
+}
+
 // Start of a custom format's section: 0 positive, 1 negative, 2 zero. An absent or empty section falls
 // back to the first.
 size_t FindSection(std::string_view format, int section) {
@@ -260,11 +271,8 @@ size_t FindSection(std::string_view format, int section) {
         switch (c) {
         case '\'':
         case '"':
-            while (src < format.size() && format[src++] != c) {
-            }
-            break;
         case '\\':
-            if (src < format.size()) ++src;
+            SkipLiteral(format, src, c);
             break;
         case ';':
             if (--section != 0) break;
@@ -330,11 +338,8 @@ void AppendCustom(std::string& out, NumberBuffer n, std::string_view format) {
                 break;
             case '\'':
             case '"':
-                while (src < format.size() && format[src++] != c) {
-                }
-                break;
             case '\\':
-                if (src < format.size()) ++src;
+                SkipLiteral(format, src, c);
                 break;
             case 'E':
             case 'e':
