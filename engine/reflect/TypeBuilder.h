@@ -85,6 +85,8 @@ private:
 template <class T>
 class TypeBuilder {
 public:
+    using Type = T;
+
     TypeBuilder(TypeInfo& info, TypeRegistry& registry) : info_(info), registry_(registry) {}
 
     /// Called by the registry before `Describe`: kind, factory and hooks.
@@ -150,6 +152,10 @@ private:
 };
 
 } // namespace Engine
+
+/// A field named as its member: `ENGINE_FIELD(t, _count)` is `t.Field("_count", &T::_count)`.
+#define ENGINE_FIELD(builder, member) \
+    (builder).Field(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
 
 #include "engine/reflect/TypeRegistry.h"
 
