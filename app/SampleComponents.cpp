@@ -1,8 +1,8 @@
 #include "SampleComponents.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/text/Format.h"
 #include "progression/stats/StatType.h"
 

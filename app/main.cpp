@@ -1,11 +1,11 @@
 // animalworld: runs the sample world headless, checks content, and edits the saved preferences.
 
 #include "RegisterAllTypes.h"
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/SqlitePrefs.h"
+#include "engine/prefs/PrefsFile.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/services/StoredLocalNotifications.h"
 #include "engine/text/Format.h"
 
@@ -32,7 +32,7 @@ fs::path DefaultDataDir() {
 }
 
 std::unique_ptr<Prefs> OpenStore(const fs::path& dataDir) {
-    return SqlitePrefs::Open((dataDir / "prefs.sqlite").string());
+    return OpenPrefsFile((dataDir / "prefs.sqlite").string());
 }
 
 struct WorldSummary {

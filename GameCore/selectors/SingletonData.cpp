@@ -1,8 +1,8 @@
 #include "GameCore/selectors/SingletonData.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/core/RuntimeSystem.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeSystem.h"
 
 #include <set>
 

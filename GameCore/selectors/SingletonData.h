@@ -1,11 +1,11 @@
 #pragma once
 
 #include "GameCore/selectors/ISingletonData.h"
-#include "engine/content/Content.h"
 #include "engine/core/Asset.h"
-#include "engine/core/Runtime.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Runtime.h"
 
 #include <string>
 #include <string_view>

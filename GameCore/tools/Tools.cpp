@@ -1,8 +1,8 @@
 #include "GameCore/tools/Tools.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Runtime.h"
 
 #include <string>
 

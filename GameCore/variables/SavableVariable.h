@@ -2,12 +2,12 @@
 
 #include "GameCore/variables/ASavableVariable.h"
 #include "GameCore/variables/StoredValue.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Delegate.h"
 #include "engine/events/SceneEvent.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "RegisterAllTypes.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/internal/NavigationWorld.h"
 #include "engine/physics/Terrain.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

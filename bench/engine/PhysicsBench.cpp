@@ -1,10 +1,10 @@
 #include "RegisterAllTypes.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

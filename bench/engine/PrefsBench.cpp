@@ -1,5 +1,5 @@
 #include "engine/prefs/MemoryPrefs.h"
-#include "engine/prefs/SqlitePrefs.h"
+#include "engine/prefs/internal/SqlitePrefs.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

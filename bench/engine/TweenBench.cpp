@@ -1,6 +1,6 @@
 // 10,000 running float tweens advanced by one frame, ours against Debian's tweeny, same ease and work
 // per tween (ease, blend, hand the value to a callback that stores it).
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,10 +1,10 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/EntityWorld.h"
+#include "engine/core/internal/Lifecycle.h"
+#include "engine/core/internal/RoutineScheduler.h"
 #include "engine/log/Log.h"
-#include "engine/routines/RoutineScheduler.h"
 
 namespace Engine {
 
@@ -45,37 +45,37 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                    this);
         return {};
     }
-    return Runtime::Current().routines().Start(*this, std::move(routine));
+    return EntityWorld::Current().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (handle) Runtime::Current().routines().Stop(handle);
+    if (handle) EntityWorld::Current().routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    Runtime::Current().routines().StopAll(*this);
+    EntityWorld::Current().routines().StopAll(*this);
 }
 
 void Component::Invoke(std::string_view operation, float delay) {
-    Runtime::Current().routines().Invoke(*this, operation, delay, 0, false);
+    EntityWorld::Current().routines().Invoke(*this, operation, delay, 0, false);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float first, float period) {
-    Runtime::Current().routines().Invoke(*this, operation, first, period, true);
+    EntityWorld::Current().routines().Invoke(*this, operation, first, period, true);
 }
 
 void Component::CancelInvoke(std::string_view operation) {
-    Runtime::Current().routines().CancelInvoke(*this, operation);
+    EntityWorld::Current().routines().CancelInvoke(*this, operation);
 }
 void Component::CancelInvoke() {
-    Runtime::Current().routines().CancelInvokes(*this);
+    EntityWorld::Current().routines().CancelInvokes(*this);
 }
 
 bool Component::IsInvoking(std::string_view operation) const {
-    return Runtime::Current().routines().IsInvoking(*this, operation);
+    return EntityWorld::Current().routines().IsInvoking(*this, operation);
 }
 bool Component::IsInvoking() const {
-    return Runtime::Current().routines().IsInvoking(*this);
+    return EntityWorld::Current().routines().IsInvoking(*this);
 }
 
 } // namespace Engine

@@ -1,8 +1,8 @@
 #include "engine/core/Entity.h"
 
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/EntityWorld.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -42,7 +42,7 @@ void Entity::FinishCreation(Entity* parent) {
         scene_ = parent->scene_;
         parent->children_.emplace_back(this);
     } else {
-        Scene& scene = Runtime::Current().activeScene();
+        Scene& scene = EntityWorld::Current().activeScene();
         scene_ = &scene;
         scene.roots_.emplace_back(this);
     }
@@ -106,7 +106,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
     from.erase(it);
 
     parent_ = parent;
-    Scene* scene = parent ? parent->scene_ : &Runtime::Current().activeScene();
+    Scene* scene = parent ? parent->scene_ : &EntityWorld::Current().activeScene();
     std::vector<std::unique_ptr<Entity>>& to = parent ? parent->children_ : scene->roots_;
     to.push_back(std::move(self));
     std::vector<Entity*> stack{this};
@@ -184,7 +184,7 @@ bool WalkActive(Entity& entity, Visit& visit) {
 
 template <class Visit>
 void WalkScene(Visit visit) {
-    Runtime* runtime = Runtime::TryCurrent();
+    EntityWorld* runtime = EntityWorld::TryCurrent();
     if (!runtime) return;
     Scene& scene = runtime->activeScene();
     for (size_t i = 0; i < scene.rootCount(); ++i)

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EntityWorld.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +11,7 @@ namespace Engine {
 
 namespace {
 TimeState& State() {
-    return Runtime::Current().time();
+    return EntityWorld::Current().time();
 }
 } // namespace
 
@@ -78,10 +79,10 @@ DateTime SystemClock::Now() const {
 }
 
 DateTime DeviceClock::Now() {
-    return Runtime::Current().clock().Now();
+    return EntityWorld::Current().clock().Now();
 }
 DateTime DeviceClock::UtcNow() {
-    return Runtime::Current().clock().UtcNow();
+    return EntityWorld::Current().clock().UtcNow();
 }
 
 } // namespace Engine

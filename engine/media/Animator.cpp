@@ -1,10 +1,10 @@
 #include "engine/media/Animator.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/media/AnimatorSystem.h"
+#include "engine/media/internal/AnimatorSystem.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <cmath>

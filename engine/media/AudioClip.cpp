@@ -1,7 +1,7 @@
 #include "engine/media/AudioClip.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/media/AudioSource.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/media/AudioSystem.h"
+#include "engine/media/internal/AudioSystem.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -24,6 +24,10 @@ inline constexpr int WalkableArea = 0;
 inline constexpr int NotWalkableArea = 1;
 inline constexpr int JumpArea = 2;
 
+/// Rebuilds the mesh from the active scene now (also for worlds built in code; a loaded scene builds it
+/// by itself). False, with the reason logged, when there is no walkable ground; the mesh is empty then.
+bool Build();
+
 /// The nearest point on the mesh (areas in `areaMask`) within `maxDistance` metres of `source`
 /// (infinity: anywhere). False, with `hit.hit` false, when there is none.
 bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask = AllAreas);

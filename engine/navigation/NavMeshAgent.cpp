@@ -1,12 +1,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/internal/NavigationWorld.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/object/Object.h"
 
-#include "engine/object/HandleTable.h"
+#include "engine/object/internal/HandleTable.h"
 
 #include <cassert>
 #include <limits>

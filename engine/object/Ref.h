@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/object/HandleTable.h"
 #include "engine/object/Object.h"
+#include "engine/object/internal/HandleTable.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "engine/packages/TemplatePool.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 

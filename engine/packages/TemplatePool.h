@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/RuntimeSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/RuntimeSystem.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "engine/packages/TerrainGroup.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/RuntimeSystem.h"
 #include "engine/physics/Terrain.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeSystem.h"
 
 #include <algorithm>
 #include <optional>

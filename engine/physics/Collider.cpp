@@ -1,14 +1,14 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Terrain.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 

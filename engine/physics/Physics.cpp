@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine::Physics {
 

@@ -1,10 +1,10 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "engine/routines/Routine.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
 #include <exception>
@@ -44,11 +43,9 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void Routine::promise_type::BeginWait(Wait kind, double length) {
-    const TimeState& time = Runtime::Current().time();
     wait = kind;
     waitLength = length;
-    waitStart = kind == Wait::SecondsRealtime ? time.unscaledTime : time.time;
-    waitFrame = time.frameCount;
+    waitStamped = false;
     until = nullptr;
 }
 

@@ -29,9 +29,10 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        double waitStart = 0;  // scaled or unscaled time at which the wait began
-        double waitLength = 0; // seconds
-        int64_t waitFrame = 0; // frame in which the wait began
+        double waitStart = 0;    // scaled or unscaled time at which the wait began
+        double waitLength = 0;   // seconds
+        int64_t waitFrame = 0;   // frame in which the wait began
+        bool waitStamped = true; // false until the scheduler has recorded waitStart and waitFrame
         bool waitInEndOfFrame = false;
         std::function<bool()> until;
         Handle parent; // the routine awaiting this one
@@ -48,7 +49,8 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        /// Records a wait of `kind` beginning now (used by the awaitables).
+        /// Records a wait of `kind` beginning now (used by the awaitables); the scheduler that resumed the
+        /// routine stamps its start time and frame as soon as the routine has suspended.
         void BeginWait(Wait kind, double length = 0);
     };
 

@@ -1,14 +1,14 @@
 #include "engine/services/ServiceRegistry.h"
 
-#include "engine/content/ProjectSettings.h"
-#include "engine/core/Runtime.h"
-#include "engine/services/CurlWebRequests.h"
-#include "engine/services/DefaultApplication.h"
-#include "engine/services/JsonLinesAnalytics.h"
-#include "engine/services/LoggedPushNotifications.h"
-#include "engine/services/LoggedShare.h"
+#include "engine/runtime/ProjectSettings.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/services/SimulatedAdsSdk.h"
 #include "engine/services/StoredLocalNotifications.h"
+#include "engine/services/internal/CurlWebRequests.h"
+#include "engine/services/internal/DefaultApplication.h"
+#include "engine/services/internal/JsonLinesAnalytics.h"
+#include "engine/services/internal/LoggedPushNotifications.h"
+#include "engine/services/internal/LoggedShare.h"
 
 #include <cassert>
 

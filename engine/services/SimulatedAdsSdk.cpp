@@ -1,8 +1,8 @@
 #include "engine/services/SimulatedAdsSdk.h"
 
-#include "engine/content/ProjectSettings.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/ProjectSettings.h"
 
 #include <algorithm>
 #include <charconv>

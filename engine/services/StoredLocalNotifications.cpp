@@ -1,7 +1,7 @@
 #include "engine/services/StoredLocalNotifications.h"
 
 #include "engine/log/Log.h"
-#include "engine/prefs/DamagedFile.h"
+#include "engine/prefs/internal/DamagedFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "engine/text/DateTime.h"
 
-#include "engine/text/DateTimePattern.h"
-#include "engine/text/TextInternal.h"
+#include "engine/text/internal/DateTimePattern.h"
+#include "engine/text/internal/TextInternal.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "engine/text/Format.h"
 
-#include "engine/text/NumberFormat.h"
-#include "engine/text/TextInternal.h"
+#include "engine/text/internal/NumberFormat.h"
+#include "engine/text/internal/TextInternal.h"
 
 namespace Engine {
 

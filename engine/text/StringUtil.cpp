@@ -1,6 +1,6 @@
 #include "engine/text/StringUtil.h"
 
-#include "engine/text/TextInternal.h"
+#include "engine/text/internal/TextInternal.h"
 
 #include <algorithm>
 #include <charconv>

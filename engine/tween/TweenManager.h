@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/RuntimeSystem.h"
+#include "engine/runtime/RuntimeSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

@@ -1,8 +1,8 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Light.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine::Tweens {

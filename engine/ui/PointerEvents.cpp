@@ -1,8 +1,8 @@
 #include "engine/ui/PointerEvents.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

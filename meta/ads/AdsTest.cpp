@@ -1,8 +1,8 @@
 #include "meta/ads/AdsTest.h"
 
-#include "engine/content/ProjectSettings.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/ProjectSettings.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/services/AdsSdk.h"
 #include "engine/services/ServiceRegistry.h"
 

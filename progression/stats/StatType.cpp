@@ -1,10 +1,10 @@
 #include "progression/stats/StatType.h"
 
 #include "GameCore/tools/DebugStringExtensions.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/text/Format.h"
 
 #include <algorithm>

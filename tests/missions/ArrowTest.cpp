@@ -1,7 +1,7 @@
 #include "missions/flow/Arrow.h"
 
 #include "RuntimeFixture.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Terrain.h"
 #include "missions/flow/EmptyTask.h"
 
@@ -40,7 +40,7 @@ protected:
         auto* terrain = ground->AddComponent<Terrain>();
         terrain->SetSize({40, 10, 40});
         ASSERT_TRUE(terrain->SetHeights(5, std::vector<float>(25, 0.0f)));
-        ASSERT_TRUE(runtime().System<NavigationWorld>().Build());
+        ASSERT_TRUE(NavMesh::Build());
     }
 
     Arrow* arrow = nullptr;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "GameCore/conditions/LayersTagsDetectionMask.h"
 #include "GameCore/variables/IntVariable.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
+#include "engine/runtime/Content.h"
 
 #include <gtest/gtest.h>
 

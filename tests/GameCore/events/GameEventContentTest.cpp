@@ -1,9 +1,9 @@
 #include "GameCore/variables/IntVariable.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
-#include "engine/prefs/SqlitePrefs.h"
+#include "engine/prefs/PrefsFile.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Content.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,7 +36,7 @@ const char* kScene = R"({"entities": [
 std::unique_ptr<Runtime> Start(const Testing::TempDir& dir) {
     Runtime::Options options;
     options.contentRoot = dir.path().string();
-    options.prefs = SqlitePrefs::Open((dir.path() / "prefs.sqlite").string());
+    options.prefs = OpenPrefsFile((dir.path() / "prefs.sqlite").string());
     options.clock = std::make_unique<ManualClock>(DateTime(2026, 3, 14, 9, 30, 0));
     options.seed = 12345;
     return std::make_unique<Runtime>(std::move(options));

@@ -9,9 +9,9 @@
 #include "GameCore/references/RuntimeSets.h"
 #include "GameCore/variables/RectTransformVariable.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
 #include "engine/media/AudioClip.h"
+#include "engine/runtime/Content.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -4,9 +4,9 @@
 #include "GameCore/references/AudioClipRuntimeSet.h"
 #include "GameCore/references/References.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
 #include "engine/media/AudioClip.h"
+#include "engine/runtime/Content.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "GameCore/selectors/TransformSelector.h"
 #include "GameCore/selectors/Vector2ActionSelector.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Content.h"
 
 #include <gtest/gtest.h>
 

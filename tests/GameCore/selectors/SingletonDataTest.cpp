@@ -1,8 +1,8 @@
 #include "GameCore/selectors/SingletonData.h"
 
 #include "RuntimeFixture.h"
-#include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

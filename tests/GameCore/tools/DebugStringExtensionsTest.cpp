@@ -2,9 +2,9 @@
 
 #include "GameCore/tools/DebugLogSettings.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
+#include "engine/runtime/Content.h"
 
 #include <gtest/gtest.h>
 

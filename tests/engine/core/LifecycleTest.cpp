@@ -1,6 +1,6 @@
 #include "Recorder.h"
 #include "RuntimeFixture.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "engine/media/Animator.h"
 
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
-#include "engine/media/AnimatorSystem.h"
 #include "engine/media/StateMachineBehaviour.h"
+#include "engine/media/internal/AnimatorSystem.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Runtime.h"
 
 #include <RuntimeFixture.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "engine/media/AudioSource.h"
 
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioMixer.h"
-#include "engine/media/AudioSystem.h"
+#include "engine/media/internal/AudioSystem.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Runtime.h"
 
 #include <RuntimeFixture.h>
 #include <gtest/gtest.h>

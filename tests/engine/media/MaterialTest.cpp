@@ -1,8 +1,8 @@
 #include "engine/media/Material.h"
 
-#include "engine/content/Content.h"
-#include "engine/core/Runtime.h"
 #include "engine/media/Shader.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Runtime.h"
 
 #include <RuntimeFixture.h>
 #include <gtest/gtest.h>

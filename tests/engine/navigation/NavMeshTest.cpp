@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/internal/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Terrain.h"
 #include "support/RuntimeFixture.h"

@@ -1,4 +1,4 @@
-#include "engine/prefs/DamagedFile.h"
+#include "engine/prefs/internal/DamagedFile.h"
 
 #include "TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "TempFolder.h"
 #include "engine/prefs/MemoryPrefs.h"
-#include "engine/prefs/SqlitePrefs.h"
+#include "engine/prefs/internal/SqlitePrefs.h"
 
 #include <cmath>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "TempFolder.h"
-#include "engine/prefs/SqlitePrefs.h"
+#include "engine/prefs/internal/SqlitePrefs.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "engine/prefs/SqlitePrefs.h"
+#include "engine/prefs/internal/SqlitePrefs.h"
 
 #include "TempFolder.h"
 #include "engine/log/Log.h"

@@ -1,6 +1,6 @@
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Content.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/routines/Routine.h"
 
 #include "RuntimeFixture.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/internal/RoutineScheduler.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "RuntimeFixture.h"
-#include "engine/content/ProjectSettings.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/services/DefaultApplication.h"
+#include "engine/runtime/ProjectSettings.h"
 #include "engine/services/FakeApplication.h"
 #include "engine/services/ServiceRegistry.h"
+#include "engine/services/internal/DefaultApplication.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

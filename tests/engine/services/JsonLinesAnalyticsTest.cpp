@@ -1,12 +1,12 @@
-#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/internal/JsonLinesAnalytics.h"
 
 #include "RuntimeFixture.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/FakePushNotifications.h"
 #include "engine/services/FakeShare.h"
-#include "engine/services/LoggedPushNotifications.h"
-#include "engine/services/LoggedShare.h"
 #include "engine/services/ServiceRegistry.h"
+#include "engine/services/internal/LoggedPushNotifications.h"
+#include "engine/services/internal/LoggedShare.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "RuntimeFixture.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
-#include "engine/services/CurlWebRequests.h"
 #include "engine/services/FakeWebRequests.h"
 #include "engine/services/ServiceRegistry.h"
+#include "engine/services/internal/CurlWebRequests.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

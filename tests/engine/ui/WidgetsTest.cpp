@@ -1,5 +1,5 @@
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #include "meta/ads/AdsTest.h"
 
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
+#include "engine/runtime/Content.h"
 #include "engine/services/FakeAdsSdk.h"
 #include "engine/services/ServiceRegistry.h"
 #include "meta/ads/AdsRewardedVideoADListener.h"

@@ -1,0 +1,229 @@
+#include "engine/core/internal/RoutineScheduler.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+// Accumulated frame times drift by tiny amounts; a wait this close to its length counts as over.
+constexpr double kTimeTolerance = 1e-6;
+
+Routine::promise_type& Leaf(Routine::Handle root) {
+    Routine::Handle h = root;
+    while (h.promise().child)
+        h = h.promise().child;
+    return h.promise();
+}
+
+Routine::Handle LeafHandle(Routine::Handle root) {
+    Routine::Handle h = root;
+    while (h.promise().child)
+        h = h.promise().child;
+    return h;
+}
+} // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& record : records_)
+        if (record->root) record->root.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (!routine.valid() || routine.done()) return {};
+    auto record = std::make_unique<Record>();
+    record->root = routine.release();
+    record->owner = Ref<Component>(&owner);
+    record->ownerAddress = &owner;
+    record->id = nextId_++;
+    Record& r = *record;
+    records_.push_back(std::move(record));
+    const RoutineHandle handle{r.id};
+    Resume(r);
+    return handle;
+}
+
+void RoutineScheduler::Resume(Record& record) {
+    record.running = true;
+    ++walking_;
+    LeafHandle(record.root).resume();
+    --walking_;
+    if (record.root && !record.root.done()) {
+        // A wait begins at the time of the frame in which the routine suspended.
+        Routine::promise_type& leaf = Leaf(record.root);
+        if (!leaf.waitStamped) {
+            leaf.waitStart = leaf.wait == Routine::Wait::SecondsRealtime ? time_.unscaledTime : time_.time;
+            leaf.waitFrame = time_.frameCount;
+            leaf.waitStamped = true;
+        }
+    }
+    record.running = false;
+    if (record.stopped || record.root.done()) Finish(record);
+    if (walking_ == 0) Compact();
+}
+
+void RoutineScheduler::Finish(Record& record) {
+    record.stopped = true;
+    if (record.root && !record.running) {
+        // Destroying the root frame destroys the routines it awaits, which its frame owns.
+        Routine::Handle root = std::exchange(record.root, {});
+        root.destroy();
+    }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& record : records_)
+        if (record->id == handle.id && !record->stopped) Finish(*record);
+    if (walking_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& record : records_)
+        if (record->ownerAddress == &owner && !record->stopped) Finish(*record);
+    if (walking_ == 0) Compact();
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->stopped; });
+}
+
+bool RoutineScheduler::IsReady(const Routine::promise_type& leaf, bool endOfFrame) const {
+    if (endOfFrame) return leaf.wait == Routine::Wait::EndOfFrame && !leaf.waitInEndOfFrame;
+    if (time_.frameCount <= leaf.waitFrame) return false;
+    switch (leaf.wait) {
+    case Routine::Wait::Seconds:
+        return time_.time - leaf.waitStart + kTimeTolerance >= leaf.waitLength;
+    case Routine::Wait::SecondsRealtime:
+        return time_.unscaledTime - leaf.waitStart + kTimeTolerance >= leaf.waitLength;
+    case Routine::Wait::NextFrame:
+        return true;
+    case Routine::Wait::Until:
+        return !leaf.until || leaf.until();
+    case Routine::Wait::EndOfFrame:
+    case Routine::Wait::None:
+        return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeWhere(bool endOfFrame) {
+    ++walking_;
+    // Routines started during this walk have run already; they wait at least for the next frame.
+    const size_t count = records_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Record& record = *records_[i];
+        if (record.stopped) continue;
+        if (!record.owner) {
+            Finish(record); // the owner was destroyed
+            continue;
+        }
+        Routine::promise_type& leaf = Leaf(record.root);
+        if (endOfFrame && leaf.wait == Routine::Wait::EndOfFrame && leaf.waitInEndOfFrame) continue;
+        if (!IsReady(leaf, endOfFrame)) continue;
+        leaf.wait = Routine::Wait::None;
+        Resume(record);
+        // A routine that waits for the end of the frame again from inside this walk resumes next frame.
+        if (endOfFrame && !record.stopped) {
+            Routine::promise_type& next = Leaf(record.root);
+            if (next.wait == Routine::Wait::EndOfFrame) next.waitInEndOfFrame = true;
+        }
+    }
+    --walking_;
+    if (walking_ == 0) Compact();
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    // End-of-frame waits begun during the previous frame's end may resume at this frame's end.
+    for (auto& record : records_)
+        if (!record->stopped) Leaf(record->root).waitInEndOfFrame = false;
+    ResumeWhere(false);
+}
+
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeWhere(true);
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(records_, [](const auto& r) { return r->stopped && !r->running && !r->root; });
+    std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+}
+
+void RoutineScheduler::Invoke(Component& owner, std::string_view operation, float delay, float period,
+                              bool repeating) {
+    const TypeInfo* type = TypeRegistry::Instance().Find(owner.typeName());
+    const OperationInfo* op = nullptr;
+    if (type)
+        for (const OperationInfo* candidate : type->FindOperations(operation))
+            if (candidate->parameters().empty()) {
+                op = candidate;
+                break;
+            }
+    if (!op) {
+        std::string key = std::string(owner.typeName()) + "." + std::string(operation);
+        if (reportedUnknown_.insert(key).second)
+            Log::Error("Trying to Invoke method: " + std::string(owner.typeName()) + "." +
+                           std::string(operation) +
+                           " couldn't be called: it is not an operation without parameters of this type.",
+                       &owner);
+        return;
+    }
+    if (repeating && period <= 0) {
+        Log::Error("InvokeRepeating of " + std::string(operation) +
+                       " needs a period above 0; it is called once instead.",
+                   &owner);
+        repeating = false;
+    }
+    calls_.push_back(DelayedCall{Ref<Component>(&owner), &owner, std::string(operation), op,
+                                 time_.time + std::max(0.0f, delay), period, repeating, false});
+}
+
+void RoutineScheduler::CancelInvoke(const Component& owner, std::string_view operation) {
+    for (DelayedCall& call : calls_)
+        if (call.ownerAddress == &owner && call.name == operation) call.cancelled = true;
+    if (walking_ == 0) Compact();
+}
+
+void RoutineScheduler::CancelInvokes(const Component& owner) {
+    for (DelayedCall& call : calls_)
+        if (call.ownerAddress == &owner) call.cancelled = true;
+    if (walking_ == 0) Compact();
+}
+
+bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view operation) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
+        return !c.cancelled && c.ownerAddress == &owner && c.name == operation;
+    });
+}
+
+bool RoutineScheduler::IsInvoking(const Component& owner) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const DelayedCall& c) { return !c.cancelled && c.ownerAddress == &owner; });
+}
+
+void RoutineScheduler::FireDueInvokes() {
+    ++walking_;
+    // Calls scheduled while firing wait at least for the next frame.
+    const size_t count = calls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (calls_[i].cancelled || calls_[i].due > time_.time + kTimeTolerance) continue;
+        Component* owner = calls_[i].owner.get();
+        if (!owner) {
+            calls_[i].cancelled = true;
+            continue;
+        }
+        const OperationInfo* op = calls_[i].operation;
+        if (calls_[i].repeating)
+            calls_[i].due += calls_[i].period;
+        else
+            calls_[i].cancelled = true;
+        op->InvokeWithoutArguments(*owner); // may add calls: calls_ may reallocate, so no reference is kept
+    }
+    --walking_;
+    if (walking_ == 0) Compact();
+}
+
+} // namespace Engine

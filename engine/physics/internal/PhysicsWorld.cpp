@@ -1,0 +1,754 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Terrain.h"
+#include "engine/runtime/Runtime.h"
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace Engine {
+
+// Bullet objects of one live collider. The query object is in the query world (every collider, for
+// scene queries and triggers); static solid colliders also have an object in the dynamics world;
+// colliders of a body are children of its compound shape instead.
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    size_t index = 0; // in Impl::colliders
+    ColliderShape desc;
+    Vector3 scale = Vector3::one();
+    bool trigger = false;
+    BodyProxy* body = nullptr;
+    std::vector<float> heights; // heightfield samples in metres, kept alive for the shape
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> query;
+    std::unique_ptr<btCollisionObject> solid;
+    uint32_t queryStamp = 0; // dedups hits within one query
+};
+
+struct BodyProxy {
+    Rigidbody* body = nullptr;
+    size_t index = 0; // in Impl::bodies
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rigid;
+    std::vector<ColliderProxy*> children; // compound child order
+    bool shapeDirty = true;
+    bool kinematic = false;
+    float mass = 0;
+    Vector3 stepVelocity; // velocity going into the last step, for contact reports
+    Vector3 lastPosition;
+    Quaternion lastRotation;
+};
+
+namespace {
+
+constexpr float kMaxRayLength = 100000.0f; // "unlimited" rays stop at 100 km
+constexpr int kStaticTag = 0;
+constexpr int kBodyTag = 1;
+
+btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+uint64_t PairKey(const Collider& a, const Collider& b) {
+    auto lo = static_cast<uint32_t>(std::min(a.instanceId(), b.instanceId()));
+    auto hi = static_cast<uint32_t>(std::max(a.instanceId(), b.instanceId()));
+    return (static_cast<uint64_t>(lo) << 32) | hi;
+}
+
+bool InvolvesId(uint64_t key, int id) {
+    const auto u = static_cast<uint32_t>(id);
+    return static_cast<uint32_t>(key >> 32) == u || static_cast<uint32_t>(key) == u;
+}
+
+Vector3 AbsScale(const Vector3& s) {
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+// The world pose of a collider's shape: its entity's pose, moved by the scaled centre.
+btTransform ShapePose(const Collider& collider, const ColliderShape& desc, const Vector3& scale) {
+    const Transform& t = collider.transform();
+    const Vector3 position = t.position();
+    if (desc.kind == ColliderShape::Kind::Heightfield) {
+        float lo = 0, hi = 0;
+        if (desc.terrain) {
+            const auto& h = desc.terrain->heights();
+            lo = *std::min_element(h.begin(), h.end()) * desc.terrain->size().y;
+            hi = *std::max_element(h.begin(), h.end()) * desc.terrain->size().y;
+        }
+        const Vector3 size = desc.terrain ? desc.terrain->size() : Vector3::zero();
+        // Bullet centres a heightfield on the middle of its box; ours starts at the entity.
+        return btTransform(btQuaternion::getIdentity(),
+                           ToBt(position + Vector3(size.x * 0.5f, (lo + hi) * 0.5f, size.z * 0.5f)));
+    }
+    const Quaternion rotation = t.rotation();
+    return btTransform(ToBt(rotation), ToBt(position + rotation * Vector3::Scale(desc.center, scale)));
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vector3& signedScale,
+                                            std::vector<float>& heights) {
+    const Vector3 s = AbsScale(signedScale);
+    switch (desc.kind) {
+    case ColliderShape::Kind::Sphere:
+        return std::make_unique<btSphereShape>(std::max(desc.radius * std::max({s.x, s.y, s.z}), 1e-4f));
+    case ColliderShape::Kind::Box: {
+        const Vector3 half = Vector3::Max(Vector3::Scale(desc.size, s) * 0.5f, Vector3::one() * 1e-4f);
+        auto box = std::make_unique<btBoxShape>(ToBt(half));
+        box->setMargin(std::min({0.04f, half.x, half.y, half.z}));
+        return box;
+    }
+    case ColliderShape::Kind::Capsule: {
+        const int axis = std::clamp(desc.direction, 0, 2);
+        const float axisScale = s[axis];
+        const float sideScale = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+        const float radius = std::max(desc.radius * sideScale, 1e-4f);
+        const float cylinder = std::max(desc.height * axisScale - 2.0f * radius, 0.0f);
+        if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        return std::make_unique<btCapsuleShape>(radius, cylinder);
+    }
+    case ColliderShape::Kind::Heightfield: {
+        const Terrain* terrain = desc.terrain;
+        const int resolution = terrain ? terrain->heightmapResolution() : 2;
+        heights.assign(static_cast<size_t>(resolution) * resolution, 0.0f);
+        Vector3 size = terrain ? terrain->size() : Vector3(1, 0, 1);
+        if (terrain)
+            for (size_t i = 0; i < heights.size(); ++i)
+                heights[i] = terrain->heights()[i] * size.y;
+        const float lo = *std::min_element(heights.begin(), heights.end());
+        const float hi = *std::max_element(heights.begin(), heights.end());
+        auto field = std::make_unique<btHeightfieldTerrainShape>(
+            resolution, resolution, heights.data(), 1.0f, lo, std::max(hi, lo + 1e-4f), 1, PHY_FLOAT, true);
+        field->setLocalScaling(btVector3(size.x / static_cast<float>(resolution - 1), 1.0f,
+                                         size.z / static_cast<float>(resolution - 1)));
+        return field;
+    }
+    }
+    return nullptr;
+}
+
+ColliderProxy* ProxyOf(const btCollisionObject* object) {
+    return object->getUserIndex() == kStaticTag ? static_cast<ColliderProxy*>(object->getUserPointer())
+                                                : nullptr;
+}
+
+bool LayerAllowed(const Collider& collider, int mask) {
+    return (static_cast<uint32_t>(mask) >> static_cast<uint32_t>(collider.entity().layer() & 31)) & 1u;
+}
+
+} // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    btCollisionDispatcher queryDispatcher{&config};
+    btDbvtBroadphase queryBroadphase;
+    btCollisionWorld queries{&queryDispatcher, &queryBroadphase, &config};
+
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    bool unloading = false; // no exits are delivered while a scene goes away
+    uint32_t queryStamp = 0;
+
+    struct Pair {
+        Ref<Collider> a, b;
+    };
+    std::map<uint64_t, Pair> triggerPairs; // ordered by key so delivery order is deterministic
+    std::set<uint64_t> touching;           // solid pairs in contact after the last step
+
+    BodyProxy* FindBody(const Collider& collider) const {
+        for (const Entity* e = &collider.entity(); e; e = e->parent())
+            for (size_t i = 0; i < e->componentCount(); ++i)
+                if (auto* body = dynamic_cast<Rigidbody*>(&e->componentAt(i)); body && ProxySlot(*body))
+                    return ProxySlot(*body);
+        return nullptr;
+    }
+
+    void Attach(ColliderProxy& p) {
+        Collider& c = *p.collider;
+        p.desc = c.shape();
+        p.scale = c.transform().lossyScale();
+        p.trigger = c.isTrigger();
+        p.shape = MakeShape(p.desc, p.scale, p.heights);
+        p.query = std::make_unique<btCollisionObject>();
+        p.query->setCollisionShape(p.shape.get());
+        p.query->setUserPointer(&p);
+        p.query->setUserIndex(kStaticTag);
+        p.query->setWorldTransform(ShapePose(c, p.desc, p.scale));
+        queries.addCollisionObject(p.query.get());
+        p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
+        if (p.trigger) return;
+        if (p.body) {
+            p.body->children.push_back(&p);
+            p.body->shapeDirty = true;
+            return;
+        }
+        p.solid = std::make_unique<btCollisionObject>();
+        p.solid->setCollisionShape(p.shape.get());
+        p.solid->setUserPointer(&p);
+        p.solid->setUserIndex(kStaticTag);
+        p.solid->setWorldTransform(p.query->getWorldTransform());
+        dynamics.addCollisionObject(p.solid.get(), btBroadphaseProxy::StaticFilter,
+                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+
+    void Detach(ColliderProxy& p) {
+        if (p.query) queries.removeCollisionObject(p.query.get());
+        if (p.solid) dynamics.removeCollisionObject(p.solid.get());
+        if (p.body) {
+            auto& children = p.body->children;
+            if (auto it = std::find(children.begin(), children.end(), &p); it != children.end()) {
+                children.erase(it);
+                // The compound must not point at the shape freed below, even until the next step.
+                p.body->compound->removeChildShape(p.shape.get());
+                p.body->shapeDirty = true;
+            }
+            p.body = nullptr;
+        }
+        p.query.reset();
+        p.solid.reset();
+        p.shape.reset();
+    }
+
+    void RebuildBody(BodyProxy& b) {
+        Rigidbody& body = *b.body;
+        const btTransform bodyPose(ToBt(body.transform().rotation()), ToBt(body.transform().position()));
+        const btTransform inverse = bodyPose.inverse();
+        while (b.compound->getNumChildShapes() > 0)
+            b.compound->removeChildShapeByIndex(0);
+        for (ColliderProxy* child : b.children)
+            b.compound->addChildShape(inverse * ShapePose(*child->collider, child->desc, child->scale),
+                                      child->shape.get());
+        const bool kinematic = body.isKinematic();
+        const float mass = kinematic ? 0.0f : body.mass();
+        btVector3 inertia(1, 1, 1);
+        if (b.compound->getNumChildShapes() > 0 && !kinematic)
+            b.compound->calculateLocalInertia(mass, inertia);
+        else
+            inertia *= mass;
+        dynamics.removeRigidBody(b.rigid.get());
+        b.rigid->setCollisionShape(b.compound.get());
+        b.rigid->setMassProps(mass, inertia);
+        int flags = b.rigid->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        b.rigid->setCollisionFlags(flags);
+        b.rigid->updateInertiaTensor();
+        b.kinematic = kinematic;
+        b.mass = body.mass();
+        dynamics.addRigidBody(b.rigid.get());
+        b.shapeDirty = false;
+    }
+
+    void SyncCollider(ColliderProxy& p) {
+        Collider& c = *p.collider;
+        const ColliderShape desc = c.shape();
+        const Vector3 scale = c.transform().lossyScale();
+        if (!(desc == p.desc) || !(scale == p.scale) || c.isTrigger() != p.trigger) {
+            Detach(p);
+            Attach(p);
+            return;
+        }
+        const btTransform pose = ShapePose(c, p.desc, p.scale);
+        p.query->setWorldTransform(pose);
+        queries.updateSingleAabb(p.query.get());
+        if (p.solid) {
+            p.solid->setWorldTransform(pose);
+            dynamics.updateSingleAabb(p.solid.get());
+        }
+    }
+
+    void PrepareBody(BodyProxy& b, const Vector3& gravity, float dt) {
+        Rigidbody& body = *b.body;
+        Transform& t = body.transform();
+        if (body.pendingPosition_) t.SetPosition(*std::exchange(body.pendingPosition_, std::nullopt));
+        if (body.pendingRotation_) t.SetRotation(*std::exchange(body.pendingRotation_, std::nullopt));
+        if (b.shapeDirty || b.kinematic != body.isKinematic() || b.mass != body.mass()) {
+            RebuildBody(b);
+        } else {
+            // Colliders may move relative to their body (animated children).
+            const btTransform inverse = btTransform(ToBt(t.rotation()), ToBt(t.position())).inverse();
+            for (size_t i = 0; i < b.children.size(); ++i) {
+                ColliderProxy& child = *b.children[i];
+                b.compound->updateChildTransform(
+                    static_cast<int>(i), inverse * ShapePose(*child.collider, child.desc, child.scale),
+                    i + 1 == b.children.size());
+            }
+        }
+        const Vector3 position = t.position();
+        const Quaternion rotation = t.rotation();
+        b.stepVelocity = body.velocity_;
+        if (b.kinematic || !(position == b.lastPosition) || !(rotation == b.lastRotation)) {
+            const btTransform pose(ToBt(rotation), ToBt(position));
+            b.rigid->setWorldTransform(pose);
+            // A kinematic body keeps its previous pose as the interpolation pose: Bullet derives its
+            // velocity from the two, which is what lets it push dynamic bodies out of the way.
+            if (!b.kinematic) b.rigid->setInterpolationWorldTransform(pose);
+            b.lastPosition = position;
+            b.lastRotation = rotation;
+        }
+        if (b.kinematic) {
+            body.pendingForce_ = body.pendingTorque_ = Vector3::zero();
+            return;
+        }
+        b.rigid->setGravity(body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+        // Our drag divides velocity by (1 + drag·dt) per step; Bullet damps by (1 - d)^dt.
+        const auto damping = [dt](float drag) {
+            return std::clamp(1.0f - std::pow(1.0f + std::max(drag, 0.0f) * dt, -1.0f / dt), 0.0f, 1.0f);
+        };
+        b.rigid->setDamping(damping(body.drag()), damping(body.angularDrag()));
+        b.rigid->setLinearVelocity(ToBt(body.velocity_));
+        b.rigid->setAngularVelocity(ToBt(body.angularVelocity_));
+        b.rigid->applyCentralForce(ToBt(body.pendingForce_));
+        b.rigid->applyTorque(ToBt(body.pendingTorque_));
+        body.pendingForce_ = body.pendingTorque_ = Vector3::zero();
+        b.rigid->activate(true);
+    }
+
+    void FinishBody(BodyProxy& b) {
+        if (b.kinematic) return;
+        Rigidbody& body = *b.body;
+        const btTransform& pose = b.rigid->getWorldTransform();
+        body.transform().SetPositionAndRotation(FromBt(pose.getOrigin()),
+                                                FromBt(pose.getRotation()).normalized());
+        b.lastPosition = body.transform().position();
+        b.lastRotation = body.transform().rotation();
+        body.velocity_ = FromBt(b.rigid->getLinearVelocity());
+        body.angularVelocity_ = FromBt(b.rigid->getAngularVelocity());
+    }
+
+    // The collider a contact point refers to on one side of a dynamics-world manifold.
+    static Collider* ContactSide(const btCollisionObject* object, int childIndex) {
+        if (object->getUserIndex() == kStaticTag)
+            return static_cast<ColliderProxy*>(object->getUserPointer())->collider;
+        auto* body = static_cast<BodyProxy*>(object->getUserPointer());
+        if (body->children.empty()) return nullptr;
+        const size_t i = childIndex >= 0 && static_cast<size_t>(childIndex) < body->children.size()
+                             ? static_cast<size_t>(childIndex)
+                             : 0;
+        return body->children[i]->collider;
+    }
+
+    // The velocity a collider had going into the step: after it the contact has already stopped it.
+    static Vector3 VelocityOf(const Collider& collider) {
+        const BodyProxy* body = collider.proxy_ ? collider.proxy_->body : nullptr;
+        return body ? body->stepVelocity : Vector3::zero();
+    }
+
+    bool QueryAccepts(const btCollisionObject* object, int layerMask, bool hitTriggers) const {
+        const ColliderProxy* p = ProxyOf(object);
+        return p && LayerAllowed(*p->collider, layerMask) && (hitTriggers || !p->trigger);
+    }
+
+    template <class Base>
+    struct FilteredRay final : Base {
+        using Base::Base;
+        const Impl* world = nullptr;
+        int mask = 0;
+        bool hitTriggers = true;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return world->QueryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
+                                       hitTriggers);
+        }
+    };
+};
+
+namespace {
+
+// Every component of the collider's entity and, when it differs, of its body's entity. A snapshot:
+// the callbacks may add or remove components.
+std::vector<Ref<Component>> Receivers(const Collider& collider) {
+    std::vector<Ref<Component>> out;
+    const auto addAll = [&out](const Entity& e) {
+        for (size_t i = 0; i < e.componentCount(); ++i)
+            out.emplace_back(&e.componentAt(i));
+    };
+    addAll(collider.entity());
+    if (const Rigidbody* body = collider.attachedRigidbody(); body && &body->entity() != &collider.entity())
+        addAll(body->entity());
+    return out;
+}
+
+template <class Fn>
+void Deliver(const Collider& to, Fn&& call) {
+    for (const Ref<Component>& receiver : Receivers(to))
+        if (receiver && to.isActiveAndEnabled()) call(*receiver);
+}
+
+bool Live(const Ref<Collider>& c) {
+    return c && c->isActiveAndEnabled();
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->dynamics.setGravity(ToBt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& p : impl_->colliders) {
+        impl_->Detach(*p);
+        ProxySlot(*p->collider) = nullptr;
+    }
+    for (auto& b : impl_->bodies) {
+        impl_->dynamics.removeRigidBody(b->rigid.get());
+        ProxySlot(*b->body) = nullptr;
+    }
+}
+
+ColliderProxy*& PhysicsWorld::ProxySlot(Collider& collider) {
+    return collider.proxy_;
+}
+BodyProxy*& PhysicsWorld::ProxySlot(Rigidbody& body) {
+    return body.proxy_;
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    gravity_ = gravity;
+    impl_->dynamics.setGravity(ToBt(gravity));
+}
+
+std::vector<Collider*> PhysicsWorld::colliders() const {
+    std::vector<Collider*> out;
+    out.reserve(impl_->colliders.size());
+    for (const auto& p : impl_->colliders)
+        out.push_back(p->collider);
+    return out;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    impl_->unloading = false;
+    auto proxy = std::make_unique<ColliderProxy>();
+    proxy->collider = &collider;
+    proxy->index = impl_->colliders.size();
+    ProxySlot(collider) = proxy.get();
+    impl_->Attach(*proxy);
+    impl_->colliders.push_back(std::move(proxy));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ColliderProxy* p = ProxySlot(collider);
+    if (!p) return;
+    std::vector<Ref<Collider>> exits;
+    for (auto it = impl_->triggerPairs.begin(); it != impl_->triggerPairs.end();) {
+        if (InvolvesId(it->first, collider.instanceId())) {
+            exits.push_back(it->second.a.get() == &collider ? it->second.b : it->second.a);
+            it = impl_->triggerPairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(impl_->touching, [&](uint64_t key) { return InvolvesId(key, collider.instanceId()); });
+    impl_->Detach(*p);
+    ProxySlot(collider) = nullptr;
+    // Swap-remove keeps removal O(1); the order stays deterministic.
+    const size_t index = p->index;
+    std::swap(impl_->colliders[index], impl_->colliders.back());
+    impl_->colliders[index]->index = index;
+    impl_->colliders.pop_back();
+    if (impl_->unloading) return;
+    for (const Ref<Collider>& other : exits)
+        if (Live(other)) Deliver(*other, [&](Component& c) { c.OnTriggerExit(collider); });
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    auto b = std::make_unique<BodyProxy>();
+    b->body = &body;
+    b->index = impl_->bodies.size();
+    b->compound = std::make_unique<btCompoundShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, b->compound.get());
+    b->rigid = std::make_unique<btRigidBody>(info);
+    b->rigid->setUserPointer(b.get());
+    b->rigid->setUserIndex(kBodyTag);
+    b->rigid->setActivationState(DISABLE_DEACTIVATION);
+    b->rigid->setFlags(b->rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b->lastPosition = body.transform().position();
+    b->lastRotation = body.transform().rotation();
+    b->rigid->setWorldTransform(btTransform(ToBt(b->lastRotation), ToBt(b->lastPosition)));
+    impl_->dynamics.addRigidBody(b->rigid.get());
+    ProxySlot(body) = b.get();
+    impl_->bodies.push_back(std::move(b));
+    // Colliders already live under this body join it now, so queries see the new owner at once.
+    for (Collider* collider : body.entity().GetComponentsInChildren<Collider>(true))
+        if (ColliderProxy* p = ProxySlot(*collider);
+            p && p->desc.kind != ColliderShape::Kind::Heightfield && impl_->FindBody(*collider) != p->body) {
+            impl_->Detach(*p);
+            impl_->Attach(*p);
+        }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    BodyProxy* b = ProxySlot(body);
+    if (!b) return;
+    ProxySlot(body) = nullptr;
+    // Its colliders (triggers too) fall back to a parent body or become static geometry.
+    for (Collider* collider : body.entity().GetComponentsInChildren<Collider>(true))
+        if (ColliderProxy* p = ProxySlot(*collider); p && p->body == b) {
+            impl_->Detach(*p);
+            impl_->Attach(*p);
+        }
+    impl_->dynamics.removeRigidBody(b->rigid.get());
+    const size_t index = b->index;
+    std::swap(impl_->bodies[index], impl_->bodies.back());
+    impl_->bodies[index]->index = index;
+    impl_->bodies.pop_back();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (auto& p : impl_->colliders)
+        impl_->SyncCollider(*p);
+}
+
+void PhysicsWorld::SceneUnloading(Scene&) {
+    impl_->unloading = true;
+}
+
+void PhysicsWorld::FixedStep() {
+    Impl& w = *impl_;
+    w.unloading = false;
+    const float dt = Time::fixedDeltaTime();
+    SyncTransforms();
+    for (auto& b : w.bodies)
+        w.PrepareBody(*b, gravity_, dt);
+    w.dynamics.stepSimulation(dt, 0);
+    for (auto& b : w.bodies)
+        w.FinishBody(*b);
+    // Only colliders carried by a body moved during the step.
+    for (auto& p : w.colliders)
+        if (p->body) w.SyncCollider(*p);
+
+    // Triggers: what each live trigger overlaps now, against what it overlapped after the last step.
+    std::map<uint64_t, Impl::Pair> current;
+    struct TriggerCallback final : btCollisionWorld::ContactResultCallback {
+        ColliderProxy* self = nullptr;
+        std::vector<ColliderProxy*> found;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            if (cp.getDistance() > 0) return 0;
+            const btCollisionObject* other = a->getCollisionObject() == self->query.get()
+                                                 ? b->getCollisionObject()
+                                                 : a->getCollisionObject();
+            if (ColliderProxy* p = ProxyOf(other)) found.push_back(p);
+            return 0;
+        }
+    };
+    for (auto& p : w.colliders) {
+        if (!p->trigger) continue;
+        TriggerCallback callback;
+        callback.self = p.get();
+        w.queries.contactTest(p->query.get(), callback);
+        for (ColliderProxy* other : callback.found) {
+            if (other == p.get() || (!p->body && !other->body) || p->body == other->body) continue;
+            current.try_emplace(PairKey(*p->collider, *other->collider),
+                                Impl::Pair{Ref<Collider>(p->collider), Ref<Collider>(other->collider)});
+        }
+    }
+    std::vector<Impl::Pair> exits, enters;
+    for (const auto& [key, pair] : w.triggerPairs)
+        if (!current.contains(key)) exits.push_back(pair);
+    for (const auto& [key, pair] : current)
+        if (!w.triggerPairs.contains(key)) enters.push_back(pair);
+    w.triggerPairs = std::move(current);
+
+    // Solid contacts that began in this step.
+    struct Began {
+        Ref<Collider> a, b;
+        std::vector<ContactPoint> onA; // normals towards a
+    };
+    std::vector<Began> began;
+    std::set<uint64_t> touching;
+    for (int i = 0; i < w.dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
+        std::vector<ContactPoint> points;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            if (pt.getDistance() > 0) continue;
+            if (!a) {
+                a = Impl::ContactSide(m->getBody0(), pt.m_index0);
+                b = Impl::ContactSide(m->getBody1(), pt.m_index1);
+            }
+            points.push_back(
+                {FromBt(pt.getPositionWorldOnA()), FromBt(pt.m_normalWorldOnB), pt.getDistance()});
+        }
+        if (!a || !b || a == b) continue;
+        const uint64_t key = PairKey(*a, *b);
+        if (!touching.insert(key).second || w.touching.contains(key)) continue;
+        began.push_back({Ref<Collider>(a), Ref<Collider>(b), std::move(points)});
+    }
+    w.touching = std::move(touching);
+
+    for (const auto& pair : exits) {
+        if (Live(pair.a) && Live(pair.b)) Deliver(*pair.a, [&](Component& c) { c.OnTriggerExit(*pair.b); });
+        if (Live(pair.a) && Live(pair.b)) Deliver(*pair.b, [&](Component& c) { c.OnTriggerExit(*pair.a); });
+    }
+    for (const auto& pair : enters) {
+        if (Live(pair.a) && Live(pair.b)) Deliver(*pair.a, [&](Component& c) { c.OnTriggerEnter(*pair.b); });
+        if (Live(pair.a) && Live(pair.b)) Deliver(*pair.b, [&](Component& c) { c.OnTriggerEnter(*pair.a); });
+    }
+    for (auto& contact : began) {
+        if (!Live(contact.a) || !Live(contact.b)) continue;
+        Collision onA{contact.b, Ref<Rigidbody>(contact.b->attachedRigidbody()),
+                      Impl::VelocityOf(*contact.a) - Impl::VelocityOf(*contact.b), contact.onA};
+        Deliver(*contact.a, [&](Component& c) { c.OnCollisionEnter(onA); });
+        if (!Live(contact.a) || !Live(contact.b)) continue;
+        Collision onB{contact.a, Ref<Rigidbody>(contact.a->attachedRigidbody()), -onA.relativeVelocity,
+                      contact.onA};
+        for (ContactPoint& p : onB.contacts)
+            p.normal = -p.normal;
+        Deliver(*contact.b, [&](Component& c) { c.OnCollisionEnter(onB); });
+    }
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    struct Callback final : btCollisionWorld::ContactResultCallback {
+        const Impl* world = nullptr;
+        const btCollisionObject* probe = nullptr;
+        int mask = 0;
+        bool hitTriggers = true;
+        uint32_t stamp = 0;
+        std::vector<Collider*> found;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return world->QueryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
+                                       hitTriggers);
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            if (cp.getDistance() > 0) return 0;
+            const btCollisionObject* other =
+                a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+            ColliderProxy* p = ProxyOf(other);
+            if (p && p->queryStamp != stamp) {
+                p->queryStamp = stamp;
+                found.push_back(p->collider);
+            }
+            return 0;
+        }
+    };
+    btSphereShape sphere(std::max(radius, 0.0f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    Callback callback;
+    callback.world = impl_.get();
+    callback.probe = &probe;
+    callback.mask = layerMask;
+    callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                               ? queriesHitTriggers
+                               : triggers == QueryTriggerInteraction::Collide;
+    callback.stamp = ++impl_->queryStamp;
+    impl_->queries.contactTest(&probe, callback);
+    return std::move(callback.found);
+}
+
+namespace {
+
+RaycastHit MakeHit(const Ray& ray, float length, float fraction, const btVector3& normal,
+                   const btCollisionObject* o) {
+    RaycastHit hit;
+    hit.distance = fraction * length;
+    hit.point = ray.GetPoint(hit.distance);
+    hit.normal = FromBt(normal).normalized();
+    if (const ColliderProxy* p = ProxyOf(o)) hit.collider = Ref<Collider>(p->collider);
+    return hit;
+}
+
+} // namespace
+
+template <class Callback>
+void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerInteraction triggers) {
+    callback.world = impl_.get();
+    callback.mask = layerMask;
+    callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                               ? queriesHitTriggers
+                               : triggers == QueryTriggerInteraction::Collide;
+    impl_->queries.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    const float length = std::min(maxDistance, kMaxRayLength);
+    if (!(length >= 0)) return false;
+    Impl::FilteredRay<btCollisionWorld::ClosestRayResultCallback> callback(ToBt(ray.origin),
+                                                                           ToBt(ray.GetPoint(length)));
+    CastRay(callback, layerMask, triggers);
+    if (!callback.hasHit()) return false;
+    hit = MakeHit(ray, length, callback.m_closestHitFraction, callback.m_hitNormalWorld,
+                  callback.m_collisionObject);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
+    const float length = std::min(maxDistance, kMaxRayLength);
+    if (!(length >= 0)) return {};
+    Impl::FilteredRay<btCollisionWorld::AllHitsRayResultCallback> callback(ToBt(ray.origin),
+                                                                           ToBt(ray.GetPoint(length)));
+    CastRay(callback, layerMask, triggers);
+    // A mesh-like shape reports one hit per triangle crossed; keep the nearest per collider.
+    std::map<const btCollisionObject*, RaycastHit> nearest;
+    for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
+        RaycastHit h = MakeHit(ray, length, callback.m_hitFractions[i], callback.m_hitNormalWorld[i],
+                               callback.m_collisionObjects[i]);
+        auto [it, added] = nearest.try_emplace(callback.m_collisionObjects[i], h);
+        if (!added && h.distance < it->second.distance) it->second = h;
+    }
+    std::vector<RaycastHit> hits;
+    for (auto& [object, h] : nearest)
+        hits.push_back(h);
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+bool PhysicsWorld::RaycastCollider(const Collider& collider, const Ray& ray, RaycastHit& hit,
+                                   float maxDistance) {
+    const ColliderProxy* p = collider.proxy_;
+    const float length = std::min(maxDistance, kMaxRayLength);
+    if (!p || !(length >= 0)) return false;
+    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), p->query.get(),
+                                    p->shape.get(), p->query->getWorldTransform(), callback);
+    if (!callback.hasHit()) return false;
+    hit = MakeHit(ray, length, callback.m_closestHitFraction, callback.m_hitNormalWorld, p->query.get());
+    return true;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return proxy_ && proxy_->body ? proxy_->body->body : nullptr;
+}
+
+Bounds Collider::bounds() const {
+    Bounds b;
+    if (!proxy_) return b;
+    btVector3 lo, hi;
+    proxy_->shape->getAabb(proxy_->query->getWorldTransform(), lo, hi);
+    b.SetMinMax(FromBt(lo), FromBt(hi));
+    return b;
+}
+
+} // namespace Engine

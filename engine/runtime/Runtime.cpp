@@ -1,0 +1,297 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/core/Asset.h"
+#include "engine/core/internal/Lifecycle.h"
+#include "engine/core/internal/RoutineScheduler.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/ProjectSettings.h"
+#include "engine/runtime/SceneLoadOperation.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Engine {
+
+namespace {
+Runtime* current = nullptr;
+} // namespace
+
+Runtime::Runtime(Options options)
+    : clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefs>()),
+      routines_(std::make_unique<RoutineScheduler>(time_)), scene_(std::make_unique<Scene>("", -1)) {
+    dataDirectory_ = std::move(options.dataDirectory);
+    previous_ = current;
+    current = this;
+    SetCurrent(this);
+    if (options.seed) Random::InitState(*options.seed);
+    content_ = std::make_unique<Content>(*this, options.contentRoot);
+    time_.fixedDeltaTime = content_->project().fixedTimestep;
+}
+
+Runtime::~Runtime() {
+    Quit();
+    {
+        Lifecycle::BusyScope busy;
+        UnloadActiveScene();
+        content_->Shutdown();
+        for (auto it = runtimeAssets_.rbegin(); it != runtimeAssets_.rend(); ++it) {
+            Asset& asset = **it;
+            if (asset.enabled_) asset.OnDisable();
+            asset.OnDestroy();
+        }
+    }
+    // What the scene and the assets stored while shutting down (variables save when disabled) is kept too.
+    prefs_->Save();
+    routines_.reset();
+    systems_.clear();
+    graveyard_.clear();
+    runtimeAssets_.clear();
+    content_.reset();
+    scene_.reset();
+    current = previous_;
+    SetCurrent(previous_);
+}
+
+Runtime& Runtime::Current() {
+    assert(current && "no runtime is running");
+    return *current;
+}
+
+Runtime* Runtime::TryCurrent() {
+    return current;
+}
+
+const ProjectSettings& Runtime::project() const {
+    return content_->project();
+}
+
+void Runtime::Step(float dt) {
+    Lifecycle::BusyScope busy;
+    // 1. Time.
+    const float unscaled = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
+    time_.unscaledDeltaTime = unscaled;
+    time_.deltaTime = unscaled * time_.timeScale;
+    time_.unscaledTime += unscaled;
+    time_.realtimeSinceStartup += dt;
+    time_.time += static_cast<double>(time_.deltaTime);
+    ++time_.frameCount;
+
+    // 2. Fixed steps.
+    fixedAccumulator_ += static_cast<double>(time_.deltaTime);
+    RunFixedSteps();
+
+    // 3. Start, then Update.
+    RunStarts();
+    RunUpdates(Component::UpdateHook);
+
+    // 4. Routines, delayed calls, systems (tweens).
+    routines_->ResumeFrameWaits();
+    routines_->FireDueInvokes();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->FrameUpdate();
+
+    // 5. LateUpdate, end of frame, deferred destroys, scene switches.
+    RunUpdates(Component::LateUpdateHook);
+    routines_->ResumeEndOfFrameWaits();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->LateFrameUpdate();
+    RunDeferredDestroys();
+    ProcessSceneLoads();
+    graveyard_.clear();
+    retiredScenes_.clear();
+}
+
+void Runtime::Run(float seconds, float dt) {
+    const double end = time_.unscaledTime + seconds;
+    while (time_.unscaledTime + 1e-9 < end)
+        Step(dt);
+}
+
+void Runtime::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    if (step <= 0) return;
+    const float frameDelta = time_.deltaTime;
+    // A long frame runs several fixed steps; the accumulator never holds more than the frame cap.
+    fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(time_.maximumDeltaTime));
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        time_.deltaTime = time_.fixedDeltaTime;
+        RunUpdates(Component::FixedUpdateHook);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i].second->FixedStep();
+        time_.inFixedStep = false;
+    }
+    time_.deltaTime = frameDelta;
+}
+
+void Runtime::RunStarts() {
+    // Components that become live during this walk start in the next frame.
+    std::vector<Ref<Component>> pending;
+    pending.swap(pendingStart_);
+    for (const Ref<Component>& ref : pending) {
+        Component* component = ref.get();
+        if (!component) continue;
+        component->startPending_ = false;
+        if (component->started_) continue;
+        if (!component->live_) continue; // it starts when it is live again
+        component->started_ = true;
+        component->Start();
+    }
+}
+
+void Runtime::RunUpdates(unsigned hook) {
+    // Components that become live during the walk are appended and wait for their Start.
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = live_[i];
+        if (!component || !component->started_ || !(component->hookMask_ & hook)) continue;
+        switch (hook) {
+        case Component::UpdateHook:
+            component->Update();
+            break;
+        case Component::FixedUpdateHook:
+            component->FixedUpdate();
+            break;
+        case Component::LateUpdateHook:
+            component->LateUpdate();
+            break;
+        }
+    }
+    CompactLiveList();
+}
+
+void Runtime::OnBecameLive(Component& component) {
+    component.liveOrder_ = static_cast<uint32_t>(live_.size());
+    live_.push_back(&component);
+    if (!component.started_ && !component.startPending_) {
+        component.startPending_ = true;
+        pendingStart_.emplace_back(&component);
+    }
+}
+
+void Runtime::OnLeftLive(Component& component) {
+    const uint32_t index = component.liveOrder_;
+    if (index < live_.size() && live_[index] == &component) {
+        live_[index] = nullptr;
+        ++liveHoles_;
+    }
+}
+
+void Runtime::CompactLiveList() {
+    // Compact only when many holes piled up, and never during a walk over the list (the caller is one).
+    if (liveHoles_ < 64 || liveHoles_ * 4 < live_.size()) return;
+    size_t out = 0;
+    for (Component* component : live_)
+        if (component) {
+            component->liveOrder_ = static_cast<uint32_t>(out);
+            live_[out++] = component;
+        }
+    live_.resize(out);
+    liveHoles_ = 0;
+}
+
+void Runtime::SetPaused(bool paused) {
+    Lifecycle::BusyScope busy;
+    paused_ = paused;
+    const std::vector<Component*> live(live_.begin(), live_.end());
+    for (Component* component : live) {
+        Ref<Component> ref(component);
+        if (component && ref) component->OnApplicationPause(paused);
+    }
+    if (paused) prefs_->Save();
+}
+
+void Runtime::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    Lifecycle::BusyScope busy;
+    const std::vector<Component*> live(live_.begin(), live_.end());
+    for (Component* component : live) {
+        Ref<Component> ref(component);
+        if (component && ref) component->OnApplicationQuit();
+    }
+    prefs_->Save();
+}
+
+void Runtime::Destroy(Object* object, float delay) {
+    if (!object || object->IsDestroyRequested()) return;
+    ObjectLifetime::MarkDestroyRequested(*object);
+    deferredDestroys_.push_back({Ref<Object>(object), time_.time + std::max(0.0f, delay)});
+}
+
+void Runtime::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* entity = dynamic_cast<Entity*>(object)) {
+        Lifecycle::DestroyEntity(*entity);
+    } else if (auto* transform = dynamic_cast<Transform*>(object)) {
+        Lifecycle::DestroyEntity(transform->entity()); // a transform goes with its entity
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        Lifecycle::DestroyComponent(*component);
+    } else {
+        Log::Error("Assets are owned by the runtime for the whole run and cannot be destroyed.", object);
+    }
+}
+
+void Runtime::RunDeferredDestroys() {
+    // Destroys requested by these destructions wait for the next frame.
+    std::vector<DeferredDestroy> due;
+    std::vector<DeferredDestroy> later;
+    for (DeferredDestroy& d : deferredDestroys_)
+        (d.time <= time_.time + 1e-9 ? due : later).push_back(d);
+    deferredDestroys_ = std::move(later);
+    for (DeferredDestroy& d : due)
+        if (Object* object = d.object.get()) DestroyImmediate(object);
+}
+
+void Runtime::MarkForSweep(Entity* parent) {
+    if (parent)
+        sweepParents_.emplace_back(parent);
+    else
+        sweepRoots_ = true;
+}
+
+void Runtime::CollectGarbage() {
+    // Retired objects leave their containers here, outside every walk, and are freed at the end of the
+    // frame, so the stack of a hook that destroyed its own entity stays valid.
+    auto sweep = [this](auto& list) {
+        for (auto& item : list)
+            if (item->IsRetired()) graveyard_.push_back(std::move(item));
+        std::erase_if(list, [](const auto& item) { return !item; });
+    };
+    std::vector<Ref<Entity>> parents;
+    parents.swap(sweepParents_);
+    for (Ref<Entity>& ref : parents)
+        if (Entity* parent = ref.get()) {
+            sweep(parent->components_);
+            sweep(parent->children_);
+        }
+    if (sweepRoots_) {
+        sweepRoots_ = false;
+        sweep(scene_->roots_);
+    }
+}
+
+Asset* Runtime::AdoptAsset(std::unique_ptr<Asset> asset) {
+    Asset* raw = asset.get();
+    runtimeAssets_.push_back(std::move(asset));
+    if (raw->typeName() == "Engine.Object")
+        if (const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*raw))) raw->SetTypeName(type->name);
+    raw->Awake();
+    raw->enabled_ = true;
+    raw->OnEnable();
+    return raw;
+}
+
+RuntimeSystem& Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system) {
+    systems_.emplace_back(type, std::move(system));
+    return *systems_.back().second;
+}
+
+} // namespace Engine

@@ -1,0 +1,364 @@
+#include "engine/runtime/internal/ContentLoader.h"
+
+#include "engine/core/Asset.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Content.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+constexpr std::string_view kEntityKeys[] = {"id",     "name",      "tag",        "layer",
+                                            "active", "transform", "components", "children"};
+} // namespace
+
+ContentLoader::ContentLoader(Content& content, std::string file)
+    : LoadContext(std::move(file)), content_(content) {}
+
+bool ContentLoader::Parse() {
+    std::ifstream in(content_.root() + "/" + file(), std::ios::binary);
+    if (!in) {
+        Error("cannot read the file");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        json_ = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's message names the line and column.
+        std::string message = e.what();
+        if (const size_t at = message.find("parse error"); at != std::string::npos)
+            message = message.substr(at);
+        Error("invalid JSON: " + message);
+        return false;
+    }
+    return true;
+}
+
+void ContentLoader::LoadFields(const nlohmann::json& json, const TypeInfo& type, Object& object,
+                               const std::vector<std::string_view>& reserved) {
+    for (const auto& [key, value] : json.items()) {
+        bool skip = false;
+        for (std::string_view r : reserved)
+            skip = skip || r == key;
+        if (skip) continue;
+        LoadContext::Scope scope(*this, key);
+        const FieldInfo* field = type.FindField(key);
+        if (!field) {
+            Error("unknown field '" + key + "' of " + type.name);
+            continue;
+        }
+        field->codec->Load(value, field->access(&object), *this);
+    }
+}
+
+Asset* ContentLoader::LoadAsset(const std::string& contentPath, const std::string& name,
+                                const std::function<void(std::unique_ptr<Asset>)>& adopt) {
+    if (!json_.is_object()) {
+        Error("an asset file holds one object with a \"type\", found " + detail::JsonKind(json_));
+        return nullptr;
+    }
+    if (!json_.contains("type") || !json_["type"].is_string()) {
+        Error("an asset needs a \"type\" naming a registered asset type");
+        return nullptr;
+    }
+    const std::string typeName = json_["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    const TypeInfo* assetType = TypeRegistry::Instance().Find<Asset>();
+    LoadContext::Scope scope(*this, "type");
+    if (!type) {
+        Error("unknown type '" + typeName + "'");
+        return nullptr;
+    }
+    if (!type->isObject || !assetType || !type->IsA(*assetType)) {
+        Error("type '" + typeName + "' is not an asset type");
+        return nullptr;
+    }
+    if (!type->createObject) {
+        Error("type '" + typeName + "' is abstract");
+        return nullptr;
+    }
+    Asset* asset;
+    {
+        ContentIdScope contentIds;
+        asset = static_cast<Asset*>(type->createObject());
+    }
+    asset->SetName(name);
+    asset->assetPath_ = contentPath;
+    adopt(std::unique_ptr<Asset>(asset));
+    const std::string outer = SwapPath("$");
+    LoadFields(json_, *type, *asset, {"type"});
+    SwapPath(outer);
+    return asset;
+}
+
+Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
+    if (!json.is_object()) {
+        Error("an entity is an object, found " + detail::JsonKind(json));
+        return nullptr;
+    }
+    for (const auto& [key, value] : json.items()) {
+        bool known = false;
+        for (std::string_view k : kEntityKeys)
+            known = known || k == key;
+        if (!known) {
+            LoadContext::Scope scope(*this, key);
+            Error("unknown member '" + key + "' of an entity");
+        }
+    }
+    const ProjectSettings& project = content_.project();
+    std::string name = "GameObject";
+    if (json.contains("name")) {
+        LoadContext::Scope scope(*this, "name");
+        if (json["name"].is_string())
+            name = json["name"].get<std::string>();
+        else
+            Error("expected a string, found " + detail::JsonKind(json["name"]));
+    }
+
+    // The transform: an Engine.Transform unless it names a type deriving from it.
+    const TypeInfo* transformType = TypeRegistry::Instance().Find<Transform>();
+    std::unique_ptr<Transform> transform;
+    const nlohmann::json* transformJson = json.contains("transform") ? &json["transform"] : nullptr;
+    {
+        ContentIdScope contentIds;
+        if (transformJson && transformJson->is_object() && transformJson->contains("type")) {
+            LoadContext::Scope scope(*this, "transform");
+            LoadContext::Scope typeScope(*this, "type");
+            const auto& typeJson = (*transformJson)["type"];
+            const TypeInfo* type =
+                typeJson.is_string() ? TypeRegistry::Instance().Find(typeJson.get<std::string>()) : nullptr;
+            if (!type)
+                Error("unknown type " + typeJson.dump());
+            else if (!type->IsA(*transformType) || !type->createObject)
+                Error("type " + type->name + " is not a transform type");
+            else
+                transform.reset(static_cast<Transform*>(type->createObject()));
+        }
+        if (!transform) {
+            transform = std::make_unique<Transform>();
+            transform->SetTypeName("Engine.Transform");
+        }
+    }
+    Entity* entity;
+    {
+        ContentIdScope contentIds;
+        entity = Entity::CreateDetached(name, std::move(transform));
+    }
+    built_.push_back(entity);
+    if (parent) {
+        entity->parent_ = parent;
+        parent->children_.emplace_back(entity);
+    }
+    if (transformJson) {
+        LoadContext::Scope scope(*this, "transform");
+        if (!transformJson->is_object())
+            Error("expected an object, found " + detail::JsonKind(*transformJson));
+        else if (const TypeInfo* type = TypeRegistry::Instance().Find(entity->transform().typeName()))
+            pending_.push_back({transformJson, &entity->transform(), type, CurrentPath(), {"type"}});
+    }
+    if (json.contains("id")) {
+        LoadContext::Scope scope(*this, "id");
+        if (!json["id"].is_string())
+            Error("an id is a string, found " + detail::JsonKind(json["id"]));
+        else if (!ids_.emplace(json["id"].get<std::string>(), entity).second)
+            Error("duplicate id '" + json["id"].get<std::string>() + "'");
+    }
+    if (json.contains("tag")) {
+        LoadContext::Scope scope(*this, "tag");
+        if (!json["tag"].is_string())
+            Error("expected a string, found " + detail::JsonKind(json["tag"]));
+        else if (!project.HasTag(json["tag"].get<std::string>()))
+            Error("unknown tag '" + json["tag"].get<std::string>() +
+                  "' (add it to the tags of project.json)");
+        else
+            entity->tag_ = json["tag"].get<std::string>();
+    }
+    if (json.contains("layer")) {
+        LoadContext::Scope scope(*this, "layer");
+        const auto& layer = json["layer"];
+        if (layer.is_number_integer() && layer.get<long long>() >= 0 && layer.get<long long>() <= 31)
+            entity->layer_ = layer.get<int>();
+        else if (layer.is_string() && project.LayerIndex(layer.get<std::string>()))
+            entity->layer_ = *project.LayerIndex(layer.get<std::string>());
+        else
+            Error("expected a layer number 0..31 or a layer name of project.json, found " + layer.dump());
+    }
+    if (json.contains("active")) {
+        LoadContext::Scope scope(*this, "active");
+        if (json["active"].is_boolean())
+            entity->activeSelf_ = json["active"].get<bool>();
+        else
+            Error("expected true or false, found " + detail::JsonKind(json["active"]));
+    }
+    if (json.contains("components")) {
+        LoadContext::Scope scope(*this, "components");
+        const auto& list = json["components"];
+        if (!list.is_array()) Error("expected a list of components, found " + detail::JsonKind(list));
+        const TypeInfo* componentType = TypeRegistry::Instance().Find<Component>();
+        for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
+            LoadContext::Scope item(*this, i);
+            const auto& c = list[i];
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                Error("a component is an object with a \"type\"");
+                continue;
+            }
+            const std::string typeName = c["type"].get<std::string>();
+            const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+            if (!type) {
+                LoadContext::Scope typeScope(*this, "type");
+                Error("unknown type '" + typeName + "'");
+                continue;
+            }
+            if (!type->isObject || !type->IsA(*componentType) || type->IsA(*transformType)) {
+                LoadContext::Scope typeScope(*this, "type");
+                Error("type '" + typeName + "' is not a component type");
+                continue;
+            }
+            if (!type->createObject) {
+                LoadContext::Scope typeScope(*this, "type");
+                Error("type '" + typeName + "' is abstract");
+                continue;
+            }
+            Component* component;
+            {
+                ContentIdScope contentIds;
+                component = static_cast<Component*>(type->createObject());
+            }
+            entity->components_.emplace_back(component);
+            entity->AttachComponent(*component);
+            if (c.contains("enabled")) {
+                LoadContext::Scope enabledScope(*this, "enabled");
+                if (c["enabled"].is_boolean())
+                    component->enabled_ = c["enabled"].get<bool>();
+                else
+                    Error("expected true or false, found " + detail::JsonKind(c["enabled"]));
+            }
+            if (c.contains("id")) {
+                LoadContext::Scope idScope(*this, "id");
+                if (!c["id"].is_string())
+                    Error("an id is a string, found " + detail::JsonKind(c["id"]));
+                else if (!ids_.emplace(c["id"].get<std::string>(), component).second)
+                    Error("duplicate id '" + c["id"].get<std::string>() + "'");
+            }
+            pending_.push_back({&c, component, type, CurrentPath(), {"type", "id", "enabled"}});
+        }
+    }
+    if (json.contains("children")) {
+        LoadContext::Scope scope(*this, "children");
+        const auto& list = json["children"];
+        if (!list.is_array()) Error("expected a list of entities, found " + detail::JsonKind(list));
+        for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
+            LoadContext::Scope item(*this, i);
+            BuildEntity(list[i], entity);
+        }
+    }
+    return entity;
+}
+
+void ContentLoader::LoadPendingFields() {
+    // Every object of the file exists now, so references by id resolve in any order.
+    for (const Pending& p : pending_) {
+        const std::string outer = SwapPath(p.path);
+        LoadFields(*p.json, *p.type, *p.object, p.reserved);
+        SwapPath(outer);
+    }
+    pending_.clear();
+}
+
+void ContentLoader::ValidateAll() {
+    for (Entity* entity : built_)
+        for (auto& component : entity->components_)
+            component->OnValidate();
+}
+
+std::unique_ptr<Entity> ContentLoader::LoadTemplate() {
+    std::unique_ptr<Entity> root(BuildEntity(json_, nullptr));
+    LoadPendingFields();
+    if (HasErrors()) return nullptr;
+    ValidateAll();
+    return root;
+}
+
+bool ContentLoader::LoadScene(Scene& scene) {
+    if (!json_.is_object() || !json_.contains("entities") || !json_["entities"].is_array()) {
+        Error("a scene file holds an object with a list of \"entities\"");
+        return false;
+    }
+    for (const auto& [key, value] : json_.items())
+        if (key != "entities") {
+            LoadContext::Scope scope(*this, key);
+            Error("unknown member '" + key + "' of a scene");
+        }
+    LoadContext::Scope scope(*this, "entities");
+    const auto& list = json_["entities"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        LoadContext::Scope item(*this, i);
+        if (Entity* root = BuildEntity(list[i], nullptr)) scene.roots_.emplace_back(root);
+    }
+    for (auto& root : scene.roots_) {
+        std::vector<Entity*> stack{root.get()};
+        while (!stack.empty()) {
+            Entity* e = stack.back();
+            stack.pop_back();
+            e->scene_ = &scene;
+            for (auto& child : e->children_)
+                stack.push_back(child.get());
+        }
+    }
+    LoadPendingFields();
+    if (HasErrors()) return false;
+    ValidateAll();
+    return true;
+}
+
+Object* ContentLoader::ResolveReference(const nlohmann::json& reference) {
+    if (reference.is_null()) return nullptr;
+    if (!reference.is_object() || reference.size() != 1) {
+        Error(
+            "expected a reference {\"asset\": path}, {\"ref\": id} or {\"template\": path}, or null; found " +
+            reference.dump());
+        return nullptr;
+    }
+    const auto member = reference.begin();
+    const std::string& kind = member.key();
+    const nlohmann::json& value = member.value();
+    if (!value.is_string()) {
+        Error("the \"" + kind + "\" of a reference is a string, found " + detail::JsonKind(value));
+        return nullptr;
+    }
+    const std::string target = value.get<std::string>();
+    if (kind == "ref") {
+        auto it = ids_.find(target);
+        if (it == ids_.end()) {
+            Error("dangling reference: no entity or component with id '" + target + "' in this file");
+            return nullptr;
+        }
+        return it->second;
+    }
+    if (kind == "asset") {
+        Object* asset = content_.LoadAsset(target, this);
+        if (!asset && !content_.files().contains(target))
+            Error("dangling reference: no asset at '" + target + "'");
+        else if (!asset)
+            Error("the asset '" + target + "' could not be loaded");
+        return asset;
+    }
+    if (kind == "template") {
+        Object* root = content_.LoadTemplate(target, this);
+        if (!root && !content_.files().contains(target))
+            Error("dangling reference: no template at '" + target + "'");
+        else if (!root)
+            Error("the template '" + target + "' could not be loaded");
+        return root;
+    }
+    Error("unknown reference kind '" + kind + "' (expected asset, ref or template)");
+    return nullptr;
+}
+
+} // namespace Engine
