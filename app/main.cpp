@@ -10,10 +10,13 @@
 #include "engine/text/Format.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 
@@ -23,6 +26,27 @@ using namespace Engine;
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The longest run the frame counter can hold: INT_MAX frames of 1/60 s.
+constexpr double kMaxRunSeconds = 2147483647.0 / 60.0;
+
+/// A whole decimal 32-bit integer: no blanks, no sign other than a leading '-', nothing after it.
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+/// A finite decimal number that a float holds: no blanks, no hexadecimal, nothing after it.
+std::optional<float> ParseFloat(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "animalworld";
@@ -106,9 +130,10 @@ int Run(const RunOptions& o) {
             Log::RemoveSink(&console);
             return 1;
         }
-        constexpr float dt = 1.0f / 60.0f;
+        constexpr float dt = kFrameSeconds;
+        // The options are range-checked when parsed, so the frame count fits an int.
         const int frames =
-            o.frames ? *o.frames : static_cast<int>((o.seconds ? *o.seconds : 10.0) / dt + 0.5);
+            o.frames ? *o.frames : static_cast<int>(std::lround((o.seconds ? *o.seconds : 10.0) / dt));
         const bool progress = isatty(STDOUT_FILENO) == 1 && frames >= 600;
         std::printf("%s: running scene '%s' for %d frames (data in %s)\n", project.productName.c_str(),
                     scene.c_str(), frames, dataDir.string().c_str());
@@ -129,11 +154,18 @@ int Run(const RunOptions& o) {
     return result;
 }
 
-int EditPrefs(const std::string& action, const std::string& key, const std::string& value,
-              const std::string& type, const std::string& dataDirOption) {
+struct PrefsOptions {
+    std::string action, key, value, type = "string", dataDir;
+    std::optional<int> intValue;     // set --type int, parsed before the store is opened
+    std::optional<float> floatValue; // set --type float
+};
+
+int EditPrefs(const PrefsOptions& o) {
+    const std::string& action = o.action;
+    const std::string& key = o.key;
     ConsoleLogSink console(ConsoleLogSink::StderrIsTerminal());
     Log::AddSink(&console);
-    const fs::path dataDir = dataDirOption.empty() ? DefaultDataDir() : fs::path(dataDirOption);
+    const fs::path dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
     std::unique_ptr<Engine::Prefs> store = OpenStore(dataDir);
     int result = 0;
     auto show = [&](const std::string& k) {
@@ -162,28 +194,13 @@ int EditPrefs(const std::string& action, const std::string& key, const std::stri
             show(key);
         }
     } else if (action == "set") {
-        if (type == "int") {
-            char* end = nullptr;
-            const long v = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end || v < INT32_MIN || v > INT32_MAX) {
-                std::fprintf(stderr, "'%s' is not a 32-bit integer.\n", value.c_str());
-                result = kUsageError;
-            } else {
-                store->SetInt(key, static_cast<int>(v));
-            }
-        } else if (type == "float") {
-            char* end = nullptr;
-            const float v = std::strtof(value.c_str(), &end);
-            if (value.empty() || *end) {
-                std::fprintf(stderr, "'%s' is not a number.\n", value.c_str());
-                result = kUsageError;
-            } else {
-                store->SetFloat(key, v);
-            }
-        } else {
-            store->SetString(key, value);
-        }
-        if (result == 0 && !store->Save()) result = 1;
+        if (o.intValue)
+            store->SetInt(key, *o.intValue);
+        else if (o.floatValue)
+            store->SetFloat(key, *o.floatValue);
+        else
+            store->SetString(key, o.value);
+        if (!store->Save()) result = 1;
     } else if (action == "delete") {
         store->DeleteKey(key);
         if (!store->Save()) result = 1;
@@ -209,21 +226,39 @@ int ListNotifications(const std::string& dataDirOption) {
     return 0;
 }
 
+/// The parse error, then the usage of the command it concerns; the exit code for bad arguments.
+int UsageError(const CLI::App& app, const std::string& message) {
+    const CLI::App* about = &app;
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+        if (sub->parsed()) about = sub;
+    std::fprintf(stderr, "%s\n\n%s", message.c_str(), about->help().c_str());
+    return kUsageError;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     RegisterAllTypes();
     CLI::App app{"animalworld: the animal world game, headless"};
-    app.require_subcommand(1);
+    // One subcommand at most while parsing, so that an unknown flag is reported as itself; that one
+    // is given is checked after the parse.
+    app.require_subcommand(0, 1);
 
     RunOptions run;
     CLI::App* runCommand = app.add_subcommand("run", "Run a scene headless and print what happened");
     runCommand->add_option("--content", run.content, "Content folder")->check(CLI::ExistingDirectory);
     runCommand->add_option("--scene", run.scene, "Scene name (default: the first of project.json)");
     auto* framesOption = runCommand->add_option("--frames", run.frames, "Frames to run (1/60 s each)")
-                             ->check(CLI::PositiveNumber);
+                             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     runCommand->add_option("--seconds", run.seconds, "Seconds of game time to run")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                const double seconds = std::strtod(text.c_str(), nullptr);
+                if (std::isfinite(seconds) && seconds > 0 && seconds <= kMaxRunSeconds) return {};
+                return "must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<long long>(kMaxRunSeconds));
+            },
+            "SECONDS"))
         ->excludes(framesOption);
     runCommand->add_option("--seed", run.seed, "Seed of the random generator");
     runCommand->add_option("--data-dir", run.dataDir,
@@ -233,16 +268,16 @@ int main(int argc, char** argv) {
     CLI::App* checkCommand = app.add_subcommand("check", "Load every content file and report every error");
     checkCommand->add_option("content", checkDir, "Content folder")->check(CLI::ExistingDirectory);
 
-    std::string action, key, value, type = "string", prefsDataDir;
+    PrefsOptions prefs;
     CLI::App* prefsCommand = app.add_subcommand("prefs", "List, read, write or delete saved preferences");
-    prefsCommand->add_option("action", action, "list, get, set or delete")
+    prefsCommand->add_option("action", prefs.action, "list, get, set or delete")
         ->required()
         ->check(CLI::IsMember({"list", "get", "set", "delete"}));
-    prefsCommand->add_option("key", key, "Key");
-    prefsCommand->add_option("value", value, "Value (set)");
-    prefsCommand->add_option("--type", type, "Type of a value to set")
+    prefsCommand->add_option("key", prefs.key, "Key");
+    prefsCommand->add_option("value", prefs.value, "Value (set)");
+    prefsCommand->add_option("--type", prefs.type, "Type of a value to set")
         ->check(CLI::IsMember({"int", "float", "string"}));
-    prefsCommand->add_option("--data-dir", prefsDataDir, "Folder of the saved store");
+    prefsCommand->add_option("--data-dir", prefs.dataDir, "Folder of the saved store");
 
     std::string notificationsDataDir;
     CLI::App* notificationsCommand = app.add_subcommand(
@@ -251,21 +286,27 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        if (app.get_subcommands().empty()) throw CLI::RequiredError("A subcommand");
         if (prefsCommand->parsed()) {
-            if (action != "list" && key.empty())
-                throw CLI::ValidationError("key", "a key is needed for " + action);
-            if (action == "set" && prefsCommand->count("value") == 0)
+            if (prefs.action != "list" && prefs.key.empty())
+                throw CLI::ValidationError("key", "a key is needed for " + prefs.action);
+            if (prefs.action == "set" && prefsCommand->count("value") == 0)
                 throw CLI::ValidationError("value", "a value is needed for set");
+            // Values are checked before the store is opened, so a refused value creates nothing.
+            if (prefs.action == "set" && prefs.type == "int" && !(prefs.intValue = ParseInt(prefs.value)))
+                throw CLI::ValidationError("value", "'" + prefs.value + "' is not a 32-bit integer");
+            if (prefs.action == "set" && prefs.type == "float" &&
+                !(prefs.floatValue = ParseFloat(prefs.value)))
+                throw CLI::ValidationError("value", "'" + prefs.value + "' is not a finite float");
         }
     } catch (const CLI::Success& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return kUsageError;
+        return UsageError(app, e.what());
     }
 
     if (runCommand->parsed()) return Run(run);
     if (checkCommand->parsed()) return Check(checkDir);
     if (notificationsCommand->parsed()) return ListNotifications(notificationsDataDir);
-    return EditPrefs(action, key, value, type, prefsDataDir);
+    return EditPrefs(prefs);
 }
