@@ -12,6 +12,7 @@
 #include "meta/MetaTypes.h"
 #include "missions/MissionTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "spawning/SpawningTypes.h"
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
@@ -25,5 +26,6 @@ void RegisterAllTypes() {
     QuestEngine::RegisterMissionTypes();
     QuestEngine::RegisterProgressionTypes();
     QuestEngine::RegisterMetaTypes();
+    Brindle::RegisterSpawningTypes();
     Sample::RegisterSampleTypes();
 }
