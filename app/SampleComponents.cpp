@@ -86,12 +86,31 @@ Routine StatProbe::ReportLoop() {
     }
 }
 
+void Walker::Describe(TypeBuilder<Walker>& t) {
+    t.Base<Component>();
+    t.Field("end", &Walker::end);
+    t.Field("speed", &Walker::speed);
+}
+
+void Walker::Start() {
+    start_ = transform().position();
+}
+
+void Walker::Update() {
+    const Vector3 goal = outward_ ? end : start_;
+    const Vector3 at = Vector3::MoveTowards(transform().position(), goal, speed * Time::deltaTime());
+    if (at != transform().position()) transform().SetForward(goal - transform().position());
+    transform().SetPosition(at);
+    if (at == goal) outward_ = !outward_;
+}
+
 void RegisterSampleTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Spawner>("Sample.Spawner");
     registry.Register<Counter>("Sample.Counter");
     registry.Register<Spinner>("Sample.Spinner");
     registry.Register<StatProbe>("Sample.StatProbe");
+    registry.Register<Walker>("Sample.Walker");
 }
 
 } // namespace Sample
