@@ -28,6 +28,7 @@ struct RingWorld {
         deer->SetActive(false);
         spawner->_templates = {deer};
         spawner->_target = player;
+        spawner->_maxCount = 0;
         for (int i = 0; i < count; ++i)
             spawner->Spawn();
     }
@@ -36,7 +37,8 @@ struct RingWorld {
     Brindle::Spawner* spawner = nullptr;
 };
 
-// One check per iteration while the player walks 0.5 m between checks, back and forth along x.
+// One check per iteration (the rest of each frame is not measured) while the player walks 0.5 m between
+// checks, back and forth along x.
 void BM_SpawnerCheckMovingPlayer(benchmark::State& state) {
     RingWorld world(static_cast<int>(state.range(0)));
     float x = 0;
@@ -46,10 +48,13 @@ void BM_SpawnerCheckMovingPlayer(benchmark::State& state) {
         if (x > 80 || x < -80) step = -step;
         world.player->SetPosition({x, 0, 0});
         world.spawner->Check();
+        state.PauseTiming();
+        world.runtime->Step(0); // the rest of the frame, outside the measurement
+        state.ResumeTiming();
     }
     state.counters["alive"] = static_cast<double>(world.spawner->_spawnedObject.size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SpawnerCheckMovingPlayer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpawnerCheckMovingPlayer)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
