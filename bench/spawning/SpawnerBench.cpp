@@ -1,8 +1,8 @@
 #include "RegisterAllTypes.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Terrain.h"
+#include "engine/runtime/Runtime.h"
 #include "spawning/spawners/Spawner.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@ struct RingWorld {
         Engine::Entity* ground = Engine::Entity::Create("Ground");
         ground->transform().SetPosition({-200, 0, -200});
         ground->AddComponent<Engine::Terrain>()->SetSize({400, 10, 400});
-        runtime->System<Engine::NavigationWorld>().Build();
+        Engine::NavMesh::Build();
         player = &Engine::Entity::Create("Player")->transform();
         spawner = Engine::Entity::Create("Spawner")->AddComponent<Brindle::Spawner>();
         Engine::Entity* deer = Engine::Entity::Create("Deer");

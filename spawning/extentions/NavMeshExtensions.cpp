@@ -1,5 +1,6 @@
 #include "spawning/extentions/NavMeshExtensions.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/random/Random.h"
 
@@ -15,6 +16,12 @@ std::optional<Engine::Vector3> GetRandomOnNavMesh(const Engine::Vector3& positio
     if (!Engine::NavMesh::SamplePosition(position + direction * radius, hit, maxRadius, areaMask))
         return std::nullopt;
     return hit.position;
+}
+
+void EnsureNavMesh() {
+    Engine::NavMeshHit hit;
+    if (!Engine::NavMesh::SamplePosition(Engine::Vector3::zero(), hit, Engine::Mathf::Infinity))
+        Engine::NavMesh::Build();
 }
 
 } // namespace Brindle::Extentions::NavMeshExtensions

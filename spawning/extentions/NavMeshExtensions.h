@@ -13,4 +13,8 @@ namespace Brindle::Extentions::NavMeshExtensions {
 [[nodiscard]] std::optional<Engine::Vector3>
 GetRandomOnNavMesh(const Engine::Vector3& position, float minRadius, float maxRadius, int areaMask);
 
+/// Builds the navigation mesh from the active scene when there is none yet (a scene whose mesh nothing
+/// asked for at load); nothing when a mesh exists.
+void EnsureNavMesh();
+
 } // namespace Brindle::Extentions::NavMeshExtensions

@@ -1,9 +1,9 @@
 #include "spawning/pool/Pool.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/RuntimeSystem.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeSystem.h"
 #include "engine/text/Format.h"
 #include "spawning/pool/IPoolable.h"
 #include "spawning/pool/Poolable.h"

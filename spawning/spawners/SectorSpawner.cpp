@@ -1,12 +1,12 @@
 #include "spawning/spawners/SectorSpawner.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavigationWorld.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/text/Format.h"
+#include "spawning/extentions/NavMeshExtensions.h"
 #include "spawning/pickers/SectorPositionPicker.h"
 
 #include <optional>
@@ -67,9 +67,8 @@ std::vector<Engine::Ref<Engine::Entity>> SectorSpawner::Spawn(int count, float p
     return placed;
 }
 
-void SectorSpawner::Awake() {
-    // The navigation mesh is built when a scene has loaded, by a navigation world that exists by then.
-    Engine::Runtime::Current().System<Engine::NavigationWorld>();
+void SectorSpawner::Start() {
+    Brindle::Extentions::NavMeshExtensions::EnsureNavMesh();
 }
 
 void SectorSpawner::Describe(Engine::TypeBuilder<SectorSpawner>& t) {

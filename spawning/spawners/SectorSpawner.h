@@ -28,7 +28,8 @@ public:
     static void Describe(Engine::TypeBuilder<SectorSpawner>& t);
 
 protected:
-    void Awake() override;
+    /// Builds the navigation mesh when the scene has none yet.
+    void Start() override;
 
 private:
     Brindle::PlacementFailureLog failures_;

@@ -1,12 +1,12 @@
 #include "spawning/spawners/Spawner.h"
 
-#include "engine/content/Content.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/navigation/NavigationWorld.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/text/Format.h"
+#include "spawning/extentions/NavMeshExtensions.h"
 #include "spawning/extentions/SceneExtensions.h"
 #include "spawning/pickers/RadiusPositionPicker.h"
 #include "spawning/pool/Pool.h"
@@ -116,17 +116,13 @@ void Spawner::ReportCheck(int replaced) const {
         this);
 }
 
-void Spawner::Awake() {
-    // The navigation mesh is built when a scene has loaded, by a navigation world that exists by then.
-    Engine::Runtime::Current().System<Engine::NavigationWorld>();
-}
-
 void Spawner::OnEnable() {
     // The checks stop when the entity is deactivated; they resume when it comes back.
     if (started_) StartRoutine(CheckLoop());
 }
 
 void Spawner::Start() {
+    Extentions::NavMeshExtensions::EnsureNavMesh();
     if (SpawnerProxy* proxy = Engine::Resources::Load<SpawnerProxy>("Brindle"); proxy && !proxy->Spawner())
         proxy->SetSpawner(this);
     for (int i = 0; i < _maxCount; ++i)

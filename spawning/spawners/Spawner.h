@@ -12,10 +12,11 @@
 namespace Brindle {
 
 /// Keeps `_maxCount` pooled entities alive around its target (normally the player): on its first frame
-/// it claims the `SpawnerProxy` at resource path "Brindle" when that has no spawner, spawns `_maxCount`
-/// entities and then checks them every `_freqencyUpdate` seconds (the value read when the checks
-/// start), replacing each one its position picker wants despawned. Entities are spawned under the
-/// spawner's own transform. When the spawner is destroyed the whole static pool is emptied.
+/// it builds the navigation mesh if the scene has none yet, claims the `SpawnerProxy` at resource path
+/// "Brindle" when that has no spawner, spawns `_maxCount` entities and then checks them every
+/// `_freqencyUpdate` seconds (the value read when the checks start), replacing each one its position picker
+/// wants despawned. Entities are spawned under the spawner's own transform. When the spawner is destroyed the
+/// whole static pool is emptied.
 ///
 /// The template selector and the position picker are resolved on first use and remembered: the holder
 /// object itself, or the holder entity's component, that implements the interface; otherwise a
@@ -54,7 +55,6 @@ public:
     static void Describe(Engine::TypeBuilder<Spawner>& t);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;

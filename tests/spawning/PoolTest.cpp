@@ -2,7 +2,7 @@
 
 #include "SampleComponents.h"
 #include "SpawningWorld.h"
-#include "engine/content/Content.h"
+#include "engine/runtime/Content.h"
 #include "spawning/pool/Poolable.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "SpawningWorld.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "spawning/pickers/RadiusPositionPicker.h"
 #include "spawning/pickers/SectorPositionPicker.h"
 

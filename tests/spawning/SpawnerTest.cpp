@@ -1,7 +1,7 @@
 #include "spawning/spawners/Spawner.h"
 
 #include "SpawningWorld.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "spawning/pickers/RadiusPositionPicker.h"
 #include "spawning/pickers/SectorPositionPicker.h"
 #include "spawning/pool/Pool.h"

@@ -1,5 +1,5 @@
 #include "SpawningWorld.h"
-#include "engine/content/Content.h"
+#include "engine/runtime/Content.h"
 #include "spawning/pool/Pool.h"
 #include "spawning/spawners/Spawner.h"
 
@@ -30,7 +30,6 @@ TEST_F(SpawningContentTest, TheRingFollowsAWalkingPlayerFromThePool) {
           "_target": {"ref": "player"}, "_templates": [{"template": "Templates/Deer"}]}]}]})");
     StartRuntime(dir.path().string());
     ASSERT_TRUE(runtime().LoadScene("Meadow"));
-    ASSERT_TRUE(runtime().System<Engine::NavigationWorld>().hasMesh());
 
     Engine::Transform& player = Entity::FindWithTag("Player")->transform();
     auto* spawner = Entity::FindByName("World")->GetComponent<Spawner>();
@@ -56,6 +55,8 @@ TEST_F(SpawningContentTest, TheRingFollowsAWalkingPlayerFromThePool) {
         }
     }
     EXPECT_GT(player.position().x, 75.0f);
+    Engine::NavMeshHit hit;
+    EXPECT_TRUE(Engine::NavMesh::SamplePosition({140, 0, 140}, hit, 1)); // the whole meadow is on the mesh
     // Every despawned clone was reused: the pool never made more clones than the ring holds.
     EXPECT_GT(recycled, 30);
     EXPECT_EQ(lastSeen.size(), 15u);

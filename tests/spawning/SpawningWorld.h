@@ -3,7 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Terrain.h"
 #include "support/RuntimeFixture.h"
 
@@ -22,7 +22,7 @@ protected:
         ground->transform().SetPosition({-size / 2, 0, -size / 2});
         auto* terrain = ground->AddComponent<Engine::Terrain>();
         terrain->SetSize({size, 10, size});
-        ASSERT_TRUE(runtime().System<Engine::NavigationWorld>().Build());
+        ASSERT_TRUE(Engine::NavMesh::Build());
     }
 
     /// An entity tagged "Player" at `position`, facing +z.
