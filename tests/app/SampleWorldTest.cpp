@@ -23,7 +23,11 @@ protected:
             stack.pop_back();
             const Vector3 p = e->transform().position();
             const Quaternion r = e->transform().rotation();
-            state += e->name() + " " + p.ToString() + " " + r.ToString() + "\n";
+            // Pooled clones are named after their run-time id, which differs from run to run in one process.
+            std::string name = e->name();
+            const std::string id = std::to_string(e->instanceId());
+            if (name.size() > id.size() && name.ends_with(id)) name.resize(name.size() - id.size());
+            state += name + " " + p.ToString() + " " + r.ToString() + "\n";
             for (size_t i = 0; i < e->childCount(); ++i)
                 stack.push_back(&e->childAt(i));
         }
