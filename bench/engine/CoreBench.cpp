@@ -1,6 +1,6 @@
 // Costs of the host core: callbacks, the frame loop and scene loading.
 
-#include "RegisterAllTypes.h"
+#include "engine/HostTypes.h"
 #include "engine/core/Entity.h"
 #include "engine/events/Delegate.h"
 #include "engine/events/SceneEvent.h"
@@ -60,7 +60,7 @@ void BM_DelegateInvoke(benchmark::State& state) {
 BENCHMARK(BM_DelegateInvoke);
 
 void BM_SceneEventPersistentCall(benchmark::State& state) {
-    RegisterAllTypes();
+    Engine::RegisterHostTypes();
     TypeRegistry::Instance().Register<Target>("Bench.Target");
     Runtime runtime;
     Target* target = Entity::Create("T")->AddComponent<Target>();
@@ -81,7 +81,7 @@ void BM_SceneEventPersistentCall(benchmark::State& state) {
 BENCHMARK(BM_SceneEventPersistentCall);
 
 void BM_FrameOverheadPerComponent(benchmark::State& state) {
-    RegisterAllTypes();
+    Engine::RegisterHostTypes();
     Runtime runtime;
     const int count = static_cast<int>(state.range(0));
     Entity* root = Entity::Create("root");
@@ -95,7 +95,7 @@ void BM_FrameOverheadPerComponent(benchmark::State& state) {
 BENCHMARK(BM_FrameOverheadPerComponent)->Arg(10000);
 
 void BM_LoadScene(benchmark::State& state) {
-    RegisterAllTypes();
+    Engine::RegisterHostTypes();
     TypeRegistry::Instance().Register<Target>("Bench.Target");
     const int count = static_cast<int>(state.range(0));
     const std::filesystem::path dir =

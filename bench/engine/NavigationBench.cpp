@@ -1,4 +1,4 @@
-#include "RegisterAllTypes.h"
+#include "engine/HostTypes.h"
 #include "engine/core/Entity.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/internal/NavigationWorld.h"
@@ -16,7 +16,7 @@ namespace {
 // A 512 m x 512 m rolling terrain (513² samples, up to 20 m high).
 struct NavWorld {
     NavWorld() {
-        RegisterAllTypes();
+        Engine::RegisterHostTypes();
         runtime = std::make_unique<Engine::Runtime>();
         Engine::Entity* e = Engine::Entity::Create("Ground");
         auto* terrain = e->AddComponent<Engine::Terrain>();

@@ -1,4 +1,4 @@
-#include "RegisterAllTypes.h"
+#include "engine/HostTypes.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -13,7 +13,7 @@ namespace {
 // Sphere overlap (radius 5 m) among N unit colliders spread over a square whose area grows with N, so
 // that a query meets about the same number of neighbours at every N: the time shows the broadphase cost.
 void BM_OverlapSphere(benchmark::State& state) {
-    RegisterAllTypes();
+    Engine::RegisterHostTypes();
     Engine::Runtime runtime;
     const int count = static_cast<int>(state.range(0));
     const float side = std::sqrt(static_cast<float>(count)) * 4.0f;
@@ -41,7 +41,7 @@ BENCHMARK(BM_OverlapSphere)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::
 
 // One fixed step with N static colliders (their poses are re-read every step).
 void BM_FixedStepStaticColliders(benchmark::State& state) {
-    RegisterAllTypes();
+    Engine::RegisterHostTypes();
     Engine::Runtime runtime;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {

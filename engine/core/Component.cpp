@@ -5,6 +5,7 @@
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Engine {
 
@@ -76,6 +77,11 @@ bool Component::IsInvoking(std::string_view operation) const {
 }
 bool Component::IsInvoking() const {
     return EntityWorld::Current().routines().IsInvoking(*this);
+}
+
+void Component::Describe(TypeBuilder<Component>& t) {
+    t.Base<Object>().Abstract();
+    t.Property("enabled", &Component::SetEnabled);
 }
 
 } // namespace Engine

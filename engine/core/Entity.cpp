@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
@@ -228,6 +229,12 @@ std::vector<Entity*> Scene::GetRootGameObjects() const {
     for (const auto& root : roots_)
         if (!root->destroyed_) roots.push_back(root.get());
     return roots;
+}
+
+void Entity::Describe(TypeBuilder<Entity>& t) {
+    t.Base<Object>();
+    t.Operation("SetActive", &Entity::SetActive);
+    t.Operation("SetTag", &Entity::SetTag);
 }
 
 } // namespace Engine

@@ -23,11 +23,11 @@ struct AnimatorControllerParameter {
     bool defaultBool = false; // also the initial state of a trigger
 
     static void Describe(TypeBuilder<AnimatorControllerParameter>& t) {
-        t.Field("name", &AnimatorControllerParameter::name);
-        t.Field("type", &AnimatorControllerParameter::type);
-        t.Field("defaultFloat", &AnimatorControllerParameter::defaultFloat);
-        t.Field("defaultInt", &AnimatorControllerParameter::defaultInt);
-        t.Field("defaultBool", &AnimatorControllerParameter::defaultBool);
+        ENGINE_FIELD(t, name);
+        ENGINE_FIELD(t, type);
+        ENGINE_FIELD(t, defaultFloat);
+        ENGINE_FIELD(t, defaultInt);
+        ENGINE_FIELD(t, defaultBool);
     }
 };
 
@@ -41,9 +41,9 @@ struct AnimatorCondition {
     float threshold = 0;
 
     static void Describe(TypeBuilder<AnimatorCondition>& t) {
-        t.Field("parameter", &AnimatorCondition::parameter);
-        t.Field("mode", &AnimatorCondition::mode);
-        t.Field("threshold", &AnimatorCondition::threshold);
+        ENGINE_FIELD(t, parameter);
+        ENGINE_FIELD(t, mode);
+        ENGINE_FIELD(t, threshold);
     }
 };
 
@@ -58,10 +58,10 @@ struct AnimatorStateTransition {
     float exitTime = 1; // normalised time of the source state
 
     static void Describe(TypeBuilder<AnimatorStateTransition>& t) {
-        t.Field("destination", &AnimatorStateTransition::destination);
-        t.Field("conditions", &AnimatorStateTransition::conditions);
-        t.Field("hasExitTime", &AnimatorStateTransition::hasExitTime);
-        t.Field("exitTime", &AnimatorStateTransition::exitTime);
+        ENGINE_FIELD(t, destination);
+        ENGINE_FIELD(t, conditions);
+        ENGINE_FIELD(t, hasExitTime);
+        ENGINE_FIELD(t, exitTime);
     }
 };
 
@@ -77,12 +77,12 @@ struct AnimationEvent {
     Ref<Object> objectReferenceParameter;
 
     static void Describe(TypeBuilder<AnimationEvent>& t) {
-        t.Field("time", &AnimationEvent::time);
-        t.Field("functionName", &AnimationEvent::functionName);
-        t.Field("intParameter", &AnimationEvent::intParameter);
-        t.Field("floatParameter", &AnimationEvent::floatParameter);
-        t.Field("stringParameter", &AnimationEvent::stringParameter);
-        t.Field("objectReferenceParameter", &AnimationEvent::objectReferenceParameter);
+        ENGINE_FIELD(t, time);
+        ENGINE_FIELD(t, functionName);
+        ENGINE_FIELD(t, intParameter);
+        ENGINE_FIELD(t, floatParameter);
+        ENGINE_FIELD(t, stringParameter);
+        ENGINE_FIELD(t, objectReferenceParameter);
     }
 };
 
@@ -97,13 +97,13 @@ struct AnimatorState {
     std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 
     static void Describe(TypeBuilder<AnimatorState>& t) {
-        t.Field("name", &AnimatorState::name);
-        t.Field("length", &AnimatorState::length);
-        t.Field("speed", &AnimatorState::speed);
-        t.Field("loop", &AnimatorState::loop);
-        t.Field("transitions", &AnimatorState::transitions);
-        t.Field("events", &AnimatorState::events);
-        t.Field("behaviours", &AnimatorState::behaviours);
+        ENGINE_FIELD(t, name);
+        ENGINE_FIELD(t, length);
+        ENGINE_FIELD(t, speed);
+        ENGINE_FIELD(t, loop);
+        ENGINE_FIELD(t, transitions);
+        ENGINE_FIELD(t, events);
+        ENGINE_FIELD(t, behaviours);
     }
 };
 
@@ -123,10 +123,10 @@ public:
 
     static void Describe(TypeBuilder<AnimatorController>& t) {
         t.Base<Asset>();
-        t.Field("parameters", &AnimatorController::parameters);
-        t.Field("states", &AnimatorController::states);
-        t.Field("defaultState", &AnimatorController::defaultState);
-        t.Field("anyStateTransitions", &AnimatorController::anyStateTransitions);
+        ENGINE_FIELD(t, parameters);
+        ENGINE_FIELD(t, states);
+        ENGINE_FIELD(t, defaultState);
+        ENGINE_FIELD(t, anyStateTransitions);
     }
 
     /// Logs every authoring mistake: duplicate names, unknown destinations, parameters or default

@@ -16,8 +16,8 @@ struct AudioMixerParameter {
     float value = 0; // the authored value, restored by ClearFloat
 
     static void Describe(TypeBuilder<AudioMixerParameter>& t) {
-        t.Field("name", &AudioMixerParameter::name);
-        t.Field("value", &AudioMixerParameter::value);
+        ENGINE_FIELD(t, name);
+        ENGINE_FIELD(t, value);
     }
 };
 

@@ -16,8 +16,8 @@ struct MaterialTexture {
     Ref<Texture> texture;
 
     static void Describe(TypeBuilder<MaterialTexture>& t) {
-        t.Field("name", &MaterialTexture::name);
-        t.Field("texture", &MaterialTexture::texture);
+        ENGINE_FIELD(t, name);
+        ENGINE_FIELD(t, texture);
     }
 };
 
@@ -27,8 +27,8 @@ struct MaterialColor {
     Color color = Color(1, 1, 1, 1);
 
     static void Describe(TypeBuilder<MaterialColor>& t) {
-        t.Field("name", &MaterialColor::name);
-        t.Field("color", &MaterialColor::color);
+        ENGINE_FIELD(t, name);
+        ENGINE_FIELD(t, color);
     }
 };
 
@@ -38,8 +38,8 @@ struct MaterialFloat {
     float value = 0;
 
     static void Describe(TypeBuilder<MaterialFloat>& t) {
-        t.Field("name", &MaterialFloat::name);
-        t.Field("value", &MaterialFloat::value);
+        ENGINE_FIELD(t, name);
+        ENGINE_FIELD(t, value);
     }
 };
 

@@ -11,8 +11,8 @@ struct ParticleShapeModule {
     float angle = 25; // cone half-angle, degrees
 
     static void Describe(TypeBuilder<ParticleShapeModule>& t) {
-        t.Field("radius", &ParticleShapeModule::radius);
-        t.Field("angle", &ParticleShapeModule::angle);
+        ENGINE_FIELD(t, radius);
+        ENGINE_FIELD(t, angle);
     }
 };
 

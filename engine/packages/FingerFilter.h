@@ -17,8 +17,8 @@ struct FingerFilter {
     }
 
     static void Describe(TypeBuilder<FingerFilter>& t) {
-        t.Field("allowedFingers", &FingerFilter::allowedFingers);
-        t.Field("singleFinger", &FingerFilter::singleFinger);
+        ENGINE_FIELD(t, allowedFingers);
+        ENGINE_FIELD(t, singleFinger);
     }
 };
 

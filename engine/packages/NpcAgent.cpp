@@ -26,9 +26,9 @@ float HorizontalDistance(const Vector3& a, const Vector3& b) {
 } // namespace
 
 void NpcHealthBar::Describe(TypeBuilder<NpcHealthBar>& t) {
-    t.Field("name", &NpcHealthBar::name);
-    t.Field("title", &NpcHealthBar::title);
-    t.Field("visible", &NpcHealthBar::visible);
+    ENGINE_FIELD(t, name);
+    ENGINE_FIELD(t, title);
+    ENGINE_FIELD(t, visible);
 }
 
 void NpcAgent::SetHealth(int health) {

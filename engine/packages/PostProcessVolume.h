@@ -38,9 +38,7 @@ private:
 struct PostProcessProfile {
     Vignette vignette;
 
-    static void Describe(TypeBuilder<PostProcessProfile>& t) {
-        t.Field("vignette", &PostProcessProfile::vignette);
-    }
+    static void Describe(TypeBuilder<PostProcessProfile>& t) { ENGINE_FIELD(t, vignette); }
 };
 
 /// Applies its profile to the camera while live, with `weight` (0..1); a global volume applies

@@ -8,10 +8,10 @@
 namespace Engine {
 
 void SplineNode::Describe(TypeBuilder<SplineNode>& t) {
-    t.Field("position", &SplineNode::position);
-    t.Field("direction", &SplineNode::direction);
-    t.Field("up", &SplineNode::up);
-    t.Field("scale", &SplineNode::scale);
+    ENGINE_FIELD(t, position);
+    ENGINE_FIELD(t, direction);
+    ENGINE_FIELD(t, up);
+    ENGINE_FIELD(t, scale);
 }
 
 void Spline::AddNode(const SplineNode& node) {

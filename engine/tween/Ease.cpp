@@ -139,28 +139,4 @@ float EvaluateEase(Ease ease, float t) {
     return t;
 }
 
-void RegisterEaseEnums() {
-    TypeRegistry& registry = TypeRegistry::Instance();
-    registry.RegisterEnum<Ease>("Engine.Ease",
-                                {{"Unset", Ease::Unset},           {"Linear", Ease::Linear},
-                                 {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
-                                 {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
-                                 {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
-                                 {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-                                 {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},
-                                 {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
-                                 {"InQuint", Ease::InQuint},       {"OutQuint", Ease::OutQuint},
-                                 {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
-                                 {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
-                                 {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
-                                 {"InOutCirc", Ease::InOutCirc},   {"InElastic", Ease::InElastic},
-                                 {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
-                                 {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-                                 {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},
-                                 {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce}});
-    registry.RegisterEnum<LoopType>(
-        "Engine.LoopType",
-        {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}});
-}
-
 } // namespace Engine

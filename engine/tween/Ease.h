@@ -52,7 +52,4 @@ inline constexpr float kBackOvershoot = 1.70158f;
 /// in between). `Unset` must be resolved by the caller; it evaluates as out-quad here.
 [[nodiscard]] float EvaluateEase(Ease ease, float t);
 
-/// Registers the names of Ease and LoopType for content ("OutBack", "Yoyo").
-void RegisterEaseEnums();
-
 } // namespace Engine

@@ -18,7 +18,7 @@ public:
 
     static void Describe(TypeBuilder<Button>& t) {
         t.Base<Selectable>();
-        t.Field("onClick", &Button::onClick);
+        ENGINE_FIELD(t, onClick);
     }
 };
 

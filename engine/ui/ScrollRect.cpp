@@ -64,7 +64,7 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
     t.Field("vertical", &ScrollRect::vertical_);
     t.Field("inertia", &ScrollRect::inertia_);
     t.Field("decelerationRate", &ScrollRect::decelerationRate_);
-    t.Field("onValueChanged", &ScrollRect::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Property("horizontal", &ScrollRect::SetHorizontal);
     t.Property("vertical", &ScrollRect::SetVertical);
     t.Operation("StopMovement", &ScrollRect::StopMovement);

@@ -44,7 +44,7 @@ void Slider::Describe(TypeBuilder<Slider>& t) {
     t.Field("maxValue", &Slider::maxValue_);
     t.Field("wholeNumbers", &Slider::wholeNumbers_);
     t.Field("value", &Slider::value_);
-    t.Field("onValueChanged", &Slider::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Property("value", &Slider::SetValue);
     t.Operation("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
 }

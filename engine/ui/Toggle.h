@@ -27,7 +27,7 @@ public:
     static void Describe(TypeBuilder<Toggle>& t) {
         t.Base<Selectable>();
         t.Field("isOn", &Toggle::isOn_);
-        t.Field("onValueChanged", &Toggle::onValueChanged);
+        ENGINE_FIELD(t, onValueChanged);
         t.Property("isOn", &Toggle::SetIsOn);
         t.Operation("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
     }

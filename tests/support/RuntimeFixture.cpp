@@ -1,6 +1,5 @@
 #include "RuntimeFixture.h"
 
-#include "RegisterAllTypes.h"
 #include "engine/prefs/MemoryPrefs.h"
 
 #include <cstdlib>
@@ -9,7 +8,7 @@
 namespace Engine::Testing {
 
 void RegisterTypesOnce() {
-    RegisterAllTypes();
+    RegisterTestTypes();
 }
 
 RuntimeFixture::RuntimeFixture() {

@@ -12,8 +12,13 @@
 
 namespace Engine::Testing {
 
-/// Registers every type of the project once per test process.
+/// Registers the types a test executable knows once per process (see RegisterTestTypes).
 void RegisterTypesOnce();
+
+/// The registration a test executable links in: the host's tests link the host's types only
+/// (`tests/support/HostTestTypes.cpp`), the game's tests every type of the project
+/// (`tests/support/game/GameTestTypes.cpp`).
+void RegisterTestTypes();
 
 /// A fresh runtime for each test: a manual clock, an in-memory store, a seeded random generator and a
 /// captured log. Derive from it, or use it as a member.

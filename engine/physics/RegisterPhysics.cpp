@@ -1,6 +1,5 @@
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RegisterPhysics.h"
 
-#include "engine/core/EngineTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,10 +8,7 @@
 
 namespace Engine {
 
-void RegisterPhysicsTypes() {
-    RegisterEngineTypes();
-    TypeRegistry& registry = TypeRegistry::Instance();
-    if (registry.Find<Collider>()) return;
+void RegisterPhysics(TypeRegistry& registry) {
     registry.RegisterEnum<ForceMode>("Engine.ForceMode", {{"Force", ForceMode::Force},
                                                           {"Impulse", ForceMode::Impulse},
                                                           {"VelocityChange", ForceMode::VelocityChange},

@@ -1,4 +1,4 @@
-#include "engine/types/MediaTypes.h"
+#include "engine/media/RegisterMedia.h"
 
 #include "engine/media/Animator.h"
 #include "engine/media/AnimatorController.h"
@@ -15,36 +15,12 @@
 #include "engine/media/Texture.h"
 #include "engine/media/TrailRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/tween/Ease.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RichLabel.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 
 namespace Engine {
 
-void RegisterMediaTypes() {
-    TypeRegistry& registry = TypeRegistry::Instance();
-    RegisterEaseEnums();
-    // Bases before the types deriving from them.
+void RegisterMedia(TypeRegistry& registry) {
     registry.Register<Texture>("Engine.Texture");
     registry.Register<Sprite>("Engine.Sprite");
-    registry.Register<RectTransform>("Engine.RectTransform");
-    registry.Register<Graphic>("Engine.Graphic");
-    registry.Register<Image>("Engine.Image");
-    registry.Register<Label>("Engine.Label");
-    registry.Register<RichLabel>("Engine.RichLabel");
-    registry.Register<CanvasGroup>("Engine.CanvasGroup");
-    registry.Register<Selectable>("Engine.Selectable");
-    registry.Register<Button>("Engine.Button");
-    registry.Register<Toggle>("Engine.Toggle");
-    registry.Register<Slider>("Engine.Slider");
-    registry.Register<ScrollRect>("Engine.ScrollRect");
 
     registry.Register<AudioClip>("Engine.AudioClip");
     registry.Register<AudioSource>("Engine.AudioSource");

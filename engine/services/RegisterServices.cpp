@@ -1,4 +1,4 @@
-#include "engine/services/ServiceTypes.h"
+#include "engine/services/RegisterServices.h"
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/Application.h"
@@ -9,8 +9,7 @@
 
 namespace Engine {
 
-void RegisterServiceTypes() {
-    TypeRegistry& registry = TypeRegistry::Instance();
+void RegisterServices(TypeRegistry& registry) {
     std::vector<std::pair<std::string, SystemLanguage>> languages;
     for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
         const auto language = static_cast<SystemLanguage>(i);

@@ -1,15 +1,11 @@
-#include "engine/navigation/NavigationTypes.h"
+#include "engine/navigation/RegisterNavigation.h"
 
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
 
-void RegisterNavigationTypes() {
-    RegisterPhysicsTypes();
-    TypeRegistry& registry = TypeRegistry::Instance();
-    if (registry.Find<NavMeshAgent>()) return;
+void RegisterNavigation(TypeRegistry& registry) {
     registry.RegisterEnum<NavMeshPathStatus>("Engine.NavMeshPathStatus",
                                              {{"PathComplete", NavMeshPathStatus::PathComplete},
                                               {"PathPartial", NavMeshPathStatus::PathPartial},

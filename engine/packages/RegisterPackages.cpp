@@ -1,6 +1,5 @@
-#include "engine/packages/PackageTypes.h"
+#include "engine/packages/RegisterPackages.h"
 
-#include "engine/navigation/NavigationTypes.h"
 #include "engine/packages/AnimalController.h"
 #include "engine/packages/AnimalInput.h"
 #include "engine/packages/Joystick.h"
@@ -13,10 +12,7 @@
 
 namespace Engine {
 
-void RegisterPackageTypes() {
-    RegisterNavigationTypes();
-    TypeRegistry& registry = TypeRegistry::Instance();
-    if (registry.Find<NpcAgent>()) return;
+void RegisterPackages(TypeRegistry& registry) {
     registry.RegisterEnum<NpcBehaviour>("Engine.NpcBehaviour", {{"Passive", NpcBehaviour::Passive},
                                                                 {"Cautious", NpcBehaviour::Cautious},
                                                                 {"Companion", NpcBehaviour::Companion},

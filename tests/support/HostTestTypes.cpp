@@ -1,0 +1,10 @@
+#include "RuntimeFixture.h"
+#include "engine/HostTypes.h"
+
+namespace Engine::Testing {
+
+void RegisterTestTypes() {
+    RegisterHostTypes();
+}
+
+} // namespace Engine::Testing

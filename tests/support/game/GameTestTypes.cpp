@@ -1,0 +1,10 @@
+#include "RegisterAllTypes.h"
+#include "RuntimeFixture.h"
+
+namespace Engine::Testing {
+
+void RegisterTestTypes() {
+    RegisterAllTypes();
+}
+
+} // namespace Engine::Testing
