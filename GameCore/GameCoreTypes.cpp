@@ -1,5 +1,6 @@
 #include "GameCore/GameCoreTypes.h"
 
+#include "GameCore/actions/RegisterActions.h"
 #include "GameCore/conditions/ADetectionMask.h"
 #include "GameCore/conditions/AndCondition.h"
 #include "GameCore/conditions/AndLogic.h"
@@ -34,6 +35,7 @@
 #include "GameCore/events/GameEventListener.h"
 #include "GameCore/events/LifecycleSceneEvents.h"
 #include "GameCore/events/StandardGameEvents.h"
+#include "GameCore/pool/RegisterPool.h"
 #include "GameCore/references/AgentRuntimeSet.h"
 #include "GameCore/references/AudioClipRuntimeSet.h"
 #include "GameCore/references/References.h"
@@ -214,6 +216,8 @@ void RegisterGameCoreTypes() {
     RegisterSelectors(registry);
     RegisterTools(registry);
     RegisterConditions(registry);
+    RegisterPool(registry);
+    RegisterActions(registry);
 }
 
 } // namespace GameCore
