@@ -21,8 +21,8 @@ void AddForceAction::Describe(Engine::TypeBuilder<AddForceAction>& t) {
     ENGINE_FIELD(t, forceMode);
     ENGINE_FIELD(t, forceMagnitude);
     ENGINE_FIELD(t, objectToDirection);
-    t.Operation<Engine::Entity*>("AddForce",
-                                 static_cast<void (AddForceAction::*)(Engine::Entity*)>(&AddForceAction::AddForce));
+    t.Operation<Engine::Entity*>(
+        "AddForce", static_cast<void (AddForceAction::*)(Engine::Entity*)>(&AddForceAction::AddForce));
 }
 
 } // namespace GameCore

@@ -14,7 +14,8 @@ void EntityActivator::Deactivate(Engine::Entity* entity) {
 
 void EntityActivator::InvokeWithGO(Engine::Entity* entity) {
     (void)entity;
-    Engine::Log::Error(ToString() + ".InvokeWithGO is not supported; wire Activate or Deactivate instead.", this);
+    Engine::Log::Error(ToString() + ".InvokeWithGO is not supported; wire Activate or Deactivate instead.",
+                       this);
 }
 
 void EntityActivator::Invoke() {

@@ -26,7 +26,8 @@ public:
             return;
         }
         Engine::Log::Error(this->ToString() + ": no action is authored for " +
-                               (parameter ? parameter->ToString() : std::string("null")) + "; nothing is invoked.",
+                               (parameter ? parameter->ToString() : std::string("null")) +
+                               "; nothing is invoked.",
                            this);
     }
     /// A callback that invokes the key's scene event when called (valid while `actions` is unchanged);

@@ -12,8 +12,8 @@ void ListAction::ForEach(Call&& call) {
         if (GameAction* action = snapshot[i].get())
             call(*action);
         else
-            Engine::Log::Error(ToString() + ": entry " + std::to_string(i) + " of actions is not set; skipped.",
-                               this);
+            Engine::Log::Error(
+                ToString() + ": entry " + std::to_string(i) + " of actions is not set; skipped.", this);
     }
 }
 

@@ -33,7 +33,8 @@ SpawnedObject* SpawnAction::Spawn(Engine::Entity* entity, Engine::Transform* und
     if (debug) Engine::Log::Info("key = " + key, this);
     if (!spawned) {
         Engine::Log::Error(ToString() + "." + operation + ": the pool gave no instance for the key \"" + key +
-                               "\"" + (variable ? "" : " (no pool variable is set)") + ", so nothing is spawned.",
+                               "\"" + (variable ? "" : " (no pool variable is set)") +
+                               ", so nothing is spawned.",
                            this);
         return nullptr;
     }

@@ -66,8 +66,7 @@ void Pool::Init() {
     BuildParents();
     for (const PoolSetteings& setting : Settings())
         for (int i = 0; i < setting.startCount; ++i)
-            if (SpawnedObject* instance = Extend(setting.Key))
-                PoolDict[setting.Key].emplace_back(instance);
+            if (SpawnedObject* instance = Extend(setting.Key)) PoolDict[setting.Key].emplace_back(instance);
 }
 
 const std::vector<PoolSetteings>& Pool::Settings() const {

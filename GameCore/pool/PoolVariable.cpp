@@ -4,7 +4,8 @@ namespace GameCore {
 
 void PoolVariable::SetValue(PoolVariable* other) {
     if (!other) {
-        Engine::Log::Error("PoolVariable.SetValue: no variable to copy from; the value stays as it is.", this);
+        Engine::Log::Error("PoolVariable.SetValue: no variable to copy from; the value stays as it is.",
+                           this);
         return;
     }
     SetValue(other->value());

@@ -16,8 +16,8 @@ namespace GameCore {
 void RegisterPool(Engine::TypeRegistry& registry) {
     // The rotator's space names the host's enumeration; register its names unless the host did.
     if (!registry.FindEnum(typeid(Engine::Space)))
-        registry.RegisterEnum<Engine::Space>("Engine.Space",
-                                             {{"World", Engine::Space::World}, {"Self", Engine::Space::Self}});
+        registry.RegisterEnum<Engine::Space>(
+            "Engine.Space", {{"World", Engine::Space::World}, {"Self", Engine::Space::Self}});
     registry.Register<TransformObject>("GameCore.TransformObject");
     registry.Register<RectTransformObject>("GameCore.RectTransformObject");
     registry.Register<TransformGroup>("GameCore.TransformGroup");

@@ -14,8 +14,8 @@ public:
     void SetAxis_up() { axis = Engine::Vector3::up(); }
     void SetAxis_down() { axis = Engine::Vector3::down(); }
 
-    Engine::Vector3 axis;                      ///< zero: no turning
-    float speed = 10;                          ///< degrees per second per unit of axis
+    Engine::Vector3 axis; ///< zero: no turning
+    float speed = 10;     ///< degrees per second per unit of axis
     Engine::Space space = Engine::Space::World;
 
     static void Describe(Engine::TypeBuilder<Rotator>& t);

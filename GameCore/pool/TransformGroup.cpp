@@ -56,10 +56,10 @@ void TransformGroup::Describe(Engine::TypeBuilder<TransformGroup>& t) {
     t.Base<TransformObject>();
     ENGINE_FIELD(t, Objects);
     ENGINE_FIELD(t, Space);
-    t.Operation<Engine::Transform*>("Add", static_cast<void (TransformGroup::*)(Engine::Transform*)>(
-                                               &TransformGroup::Add));
-    t.Operation<Engine::Entity*>("Add",
-                                 static_cast<void (TransformGroup::*)(Engine::Entity*)>(&TransformGroup::Add));
+    t.Operation<Engine::Transform*>(
+        "Add", static_cast<void (TransformGroup::*)(Engine::Transform*)>(&TransformGroup::Add));
+    t.Operation<Engine::Entity*>(
+        "Add", static_cast<void (TransformGroup::*)(Engine::Entity*)>(&TransformGroup::Add));
     t.Operation<Engine::Transform*>(
         "Remove", static_cast<void (TransformGroup::*)(Engine::Transform*)>(&TransformGroup::Remove));
     t.Operation<Engine::Entity*>(

@@ -1,4 +1,5 @@
 #include "GameCore/actions/EntityActivator.h"
+
 #include "GameCore/actions/EnumActionSelector.h"
 #include "GameCore/actions/TestAction.h"
 #include "RuntimeFixture.h"

@@ -1,4 +1,5 @@
 #include "GameCore/actions/PlayAudodestructSoundAction.h"
+
 #include "GameCore/pool/PoolTestWorld.h"
 #include "engine/media/AudioSource.h"
 

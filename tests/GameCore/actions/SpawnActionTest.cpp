@@ -1,4 +1,5 @@
 #include "GameCore/actions/SpawnAction.h"
+
 #include "GameCore/pool/PoolTestWorld.h"
 #include "GameCore/variables/TransformVariable.h"
 

@@ -135,12 +135,14 @@ TEST_F(PoolTest, SpawnAndDespawnEventsFollowTheirFlags) {
     object->onSpawn.AddListener([&] { ++spawns; });
     object->onDeSpawn.AddListener([&] { ++despawns; });
     pool().Despawn(object);
-    while (pool().Pop("Puff") != object) {}
+    while (pool().Pop("Puff") != object) {
+    }
     EXPECT_EQ(spawns + despawns, 0);
 
     object->useOnSpawn = object->useOnDeSpawn = true;
     pool().Despawn(object);
-    while (pool().Pop("Puff") != object) {}
+    while (pool().Pop("Puff") != object) {
+    }
     EXPECT_EQ(despawns, 1);
     EXPECT_EQ(spawns, 1);
 }
