@@ -1,8 +1,8 @@
 #include "GameCore/pool/Pool.h"
 
 #include "GameCore/variables/TransformVariable.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace GameCore {
 

@@ -1,6 +1,6 @@
 #include "GameCore/pool/TransformGroup.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "GameCore/pool/Pool.h"
 #include "RegisterAllTypes.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

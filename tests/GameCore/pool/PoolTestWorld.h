@@ -3,7 +3,7 @@
 #include "GameCore/pool/Pool.h"
 #include "GameCore/pool/PoolVariable.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
+#include "engine/runtime/Content.h"
 
 #include <gtest/gtest.h>
 

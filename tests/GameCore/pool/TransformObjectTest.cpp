@@ -2,7 +2,7 @@
 #include "GameCore/pool/Rotator.h"
 #include "GameCore/pool/TransformGroup.h"
 #include "RuntimeFixture.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 
