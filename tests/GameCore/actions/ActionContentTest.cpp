@@ -10,9 +10,9 @@ namespace {
 
 using ActionContentTest = Engine::Testing::RuntimeFixture;
 
-// The sample world's effect button: a click runs an action list whose spawn action takes a pooled
-// puff and puts it one unit above the button; the puff's timer returns it 0.5 s later, and the next
-// click reuses it.
+// The sample world's effect button: a click runs an action list whose spawn action takes one of the
+// two pre-made puffs and puts it one unit above the button; the puff's timer returns it 0.5 s later,
+// and later clicks keep reusing the two.
 TEST_F(ActionContentTest, AButtonClickSpawnsAPooledEffectThatReturnsItself) {
     StartRuntime((Engine::Testing::SourceDir() / "content").string());
     ASSERT_TRUE(runtime().LoadScene("Game"));
@@ -21,12 +21,12 @@ TEST_F(ActionContentTest, AButtonClickSpawnsAPooledEffectThatReturnsItself) {
     ASSERT_NE(pool, nullptr);
     const Engine::Transform* parking = pool->Parents().at("Puff").get();
     ASSERT_NE(parking, nullptr);
-    EXPECT_EQ(parking->childCount(), 0);
+    ASSERT_EQ(parking->childCount(), 2);
+    EXPECT_EQ(pool->FreeCount("Puff"), 2);
 
     Engine::Entity* button = Engine::Entity::FindByName("PuffButton");
-    ASSERT_EQ(Engine::PointerEvents::Click(*button), 1);
-    ASSERT_EQ(parking->childCount(), 1);
     Engine::Entity& puff = parking->GetChild(0).entity();
+    ASSERT_EQ(Engine::PointerEvents::Click(*button), 1);
     EXPECT_TRUE(puff.activeSelf());
     EXPECT_EQ(puff.transform().position(), button->transform().position() + Engine::Vector3(0, 1, 0));
     EXPECT_TRUE(log().Contains("spawned = " + puff.name()));
@@ -35,11 +35,11 @@ TEST_F(ActionContentTest, AButtonClickSpawnsAPooledEffectThatReturnsItself) {
     EXPECT_TRUE(puff.activeSelf());
     Step(2, 0.02f);
     EXPECT_FALSE(puff.activeSelf());
-    EXPECT_EQ(pool->FreeCount("Puff"), 1);
+    EXPECT_EQ(pool->FreeCount("Puff"), 2);
 
-    ASSERT_EQ(Engine::PointerEvents::Click(*button), 1);
-    EXPECT_TRUE(puff.activeSelf());
-    EXPECT_EQ(parking->childCount(), 1);
+    for (int click = 0; click < 3; ++click)
+        ASSERT_EQ(Engine::PointerEvents::Click(*button), 1);
+    EXPECT_EQ(parking->childCount(), 3) << "the third puff at once is the only one made";
 }
 
 } // namespace
