@@ -1,12 +1,13 @@
 #include "RegisterAllTypes.h"
 
 #include "GameCore/GameCoreTypes.h"
-#include "SampleComponents.h"
 #include "damage/DamageTypes.h"
 #include "engine/HostTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "meta/MetaTypes.h"
 #include "missions/MissionTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "sample/RegisterSample.h"
 #include "spawning/SpawningTypes.h"
 
 void RegisterAllTypes() {
@@ -17,5 +18,5 @@ void RegisterAllTypes() {
     QuestEngine::RegisterProgressionTypes();
     QuestEngine::RegisterMetaTypes();
     Brindle::RegisterSpawningTypes();
-    Sample::RegisterSampleTypes();
+    Sample::RegisterSample(Engine::TypeRegistry::Instance());
 }

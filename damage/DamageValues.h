@@ -15,18 +15,10 @@ struct DamageValues {
     Engine::Ref<Engine::Entity> Target;
 
     static void Describe(Engine::TypeBuilder<DamageValues>& t) {
-        t.Field("Amount", &DamageValues::Amount);
-        t.Field("Damager", &DamageValues::Damager);
-        t.Field("Target", &DamageValues::Target);
+        ENGINE_FIELD(t, Amount);
+        ENGINE_FIELD(t, Damager);
+        ENGINE_FIELD(t, Target);
     }
-};
-
-/// Whatever can be hurt.
-class IDamagable {
-public:
-    virtual ~IDamagable() = default;
-    /// Takes one hit.
-    virtual void GetDamage(DamageValues damage) = 0;
 };
 
 /// The payload's text in debug lines: "12 from <damager> to <target>".

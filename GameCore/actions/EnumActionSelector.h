@@ -45,7 +45,7 @@ public:
     template <class T>
     static void DescribeSelector(Engine::TypeBuilder<T>& t) {
         t.template Base<Engine::Component>();
-        t.Field("actions", &EnumActionSelector::actions);
+        ENGINE_FIELD(t, actions);
         t.template Operation<EnumType*>("Invoke", &EnumActionSelector::Invoke);
     }
 

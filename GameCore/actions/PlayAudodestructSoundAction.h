@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/actions/GameAction.h"
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "engine/media/AudioClip.h"
 #include "engine/routines/Routine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/actions/GameAction.h"
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventEntity.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/variables/ASavableVariable.h"
+#include "GameCore/variables/EnumScriptable.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GameCore/references/References.h"
 #include "engine/core/Asset.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -21,7 +21,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<AndCondition>& t) {
         t.Base<ACondition>();
-        t.Field("_conditions", &AndCondition::_conditions);
+        ENGINE_FIELD(t, _conditions);
     }
 };
 

@@ -19,7 +19,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<AndLogic>& t) {
         t.Base<LogicResover>();
-        t.Field("_result", &AndLogic::_result);
+        ENGINE_FIELD(t, _result);
     }
 };
 

@@ -15,7 +15,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<BoolVariabaleCondition>& t) {
         t.Base<ACondition>();
-        t.Field("variable", &BoolVariabaleCondition::variable);
+        ENGINE_FIELD(t, variable);
     }
 };
 

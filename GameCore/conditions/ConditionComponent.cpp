@@ -35,13 +35,13 @@ void ConditionComponent::DoCondition(bool value) {
 
 void ConditionComponent::Describe(Engine::TypeBuilder<ConditionComponent>& t) {
     t.Base<Engine::Component>();
-    t.Field("condition", &ConditionComponent::condition);
-    t.Field("doConditonOnEnable", &ConditionComponent::doConditonOnEnable);
-    t.Field("onTrue", &ConditionComponent::onTrue);
-    t.Field("onFalse", &ConditionComponent::onFalse);
-    t.Field("onCondition", &ConditionComponent::onCondition);
-    t.Field("onInverseCondition", &ConditionComponent::onInverseCondition);
-    t.Field("debug", &ConditionComponent::debug);
+    ENGINE_FIELD(t, condition);
+    ENGINE_FIELD(t, doConditonOnEnable);
+    ENGINE_FIELD(t, onTrue);
+    ENGINE_FIELD(t, onFalse);
+    ENGINE_FIELD(t, onCondition);
+    ENGINE_FIELD(t, onInverseCondition);
+    ENGINE_FIELD(t, debug);
     t.Operation("DoCondition", static_cast<void (ConditionComponent::*)()>(&ConditionComponent::DoCondition));
     t.Operation<bool>("DoCondition",
                       static_cast<void (ConditionComponent::*)(bool)>(&ConditionComponent::DoCondition));

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "GameCore/conditions/ACondition.h"
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventBool.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "engine/core/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"

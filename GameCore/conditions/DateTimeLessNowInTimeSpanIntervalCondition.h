@@ -18,8 +18,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<DateTimeLessNowInTimeSpanIntervalCondition>& t) {
         t.Base<ACondition>();
-        t.Field("dateTimeVariable", &DateTimeLessNowInTimeSpanIntervalCondition::dateTimeVariable);
-        t.Field("timeSpanVariable", &DateTimeLessNowInTimeSpanIntervalCondition::timeSpanVariable);
+        ENGINE_FIELD(t, dateTimeVariable);
+        ENGINE_FIELD(t, timeSpanVariable);
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "GameCore/conditions/EventConditionLog.h"
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventBool.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/tools/DebugStringExtensions.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -46,13 +47,13 @@ protected:
     template <class T>
     static void DescribeEventCondition(Engine::TypeBuilder<T>& t, SceneEventBool T::*onInvoke = nullptr) {
         t.template Base<Engine::Component>();
-        t.Field("comparisonValue", &EventCondition::comparisonValue);
-        t.Field("onTrue", &EventCondition::onTrue);
-        t.Field("onFalse", &EventCondition::onFalse);
+        ENGINE_FIELD(t, comparisonValue);
+        ENGINE_FIELD(t, onTrue);
+        ENGINE_FIELD(t, onFalse);
         if (onInvoke) t.Field("_onInvoke", onInvoke);
-        t.Field("debug", &EventCondition::debug);
-        t.Field("useDirtyValue", &EventCondition::useDirtyValue);
-        t.Field("dirtyValue", &EventCondition::dirtyValue);
+        ENGINE_FIELD(t, debug);
+        ENGINE_FIELD(t, useDirtyValue);
+        ENGINE_FIELD(t, dirtyValue);
         t.template Operation<ValueType>("DoCondition", &EventCondition::DoCondition);
     }
 };

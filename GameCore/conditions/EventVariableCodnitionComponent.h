@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/conditions/EventConditionLog.h"
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/tools/DebugStringExtensions.h"
 #include "engine/core/Component.h"
 #include "engine/log/Log.h"
@@ -44,10 +44,10 @@ protected:
     template <class T>
     static void DescribeVariableCondition(Engine::TypeBuilder<T>& t) {
         t.template Base<Engine::Component>();
-        t.Field("variable", &EventVariableCodnitionComponent::variable);
-        t.Field("onTrue", &EventVariableCodnitionComponent::onTrue);
-        t.Field("onFalse", &EventVariableCodnitionComponent::onFalse);
-        t.Field("debug", &EventVariableCodnitionComponent::debug);
+        ENGINE_FIELD(t, variable);
+        ENGINE_FIELD(t, onTrue);
+        ENGINE_FIELD(t, onFalse);
+        ENGINE_FIELD(t, debug);
         t.template Operation<ValueType>("DoCondition", &EventVariableCodnitionComponent::DoCondition);
     }
 };

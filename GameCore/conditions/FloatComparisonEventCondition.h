@@ -1,7 +1,8 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
-#include "GameCore/references/References.h"
+#include "GameCore/events/SceneEventBool.h"
+#include "GameCore/events/SceneEventVoid.h"
+#include "GameCore/references/FloatReference.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -38,15 +39,15 @@ protected:
     template <class T>
     static void DescribeComparison(Engine::TypeBuilder<T>& t) {
         t.template Base<Engine::Component>();
-        t.Field("comparisonValue", &FloatComparisonEventCondition::comparisonValue);
-        t.Field("useEqualse", &FloatComparisonEventCondition::useEqualse);
-        t.Field("useDirtyValue", &FloatComparisonEventCondition::useDirtyValue);
-        t.Field("dirtyValue", &FloatComparisonEventCondition::dirtyValue);
-        t.Field("onTrue", &FloatComparisonEventCondition::onTrue);
-        t.Field("onFalse", &FloatComparisonEventCondition::onFalse);
-        t.Field("inverse", &FloatComparisonEventCondition::inverse);
-        t.Field("onInvoke", &FloatComparisonEventCondition::onInvoke);
-        t.Field("debug", &FloatComparisonEventCondition::debug);
+        ENGINE_FIELD(t, comparisonValue);
+        ENGINE_FIELD(t, useEqualse);
+        ENGINE_FIELD(t, useDirtyValue);
+        ENGINE_FIELD(t, dirtyValue);
+        ENGINE_FIELD(t, onTrue);
+        ENGINE_FIELD(t, onFalse);
+        ENGINE_FIELD(t, inverse);
+        ENGINE_FIELD(t, onInvoke);
+        ENGINE_FIELD(t, debug);
         t.template Operation<float>("DoCondition", &FloatComparisonEventCondition::DoCondition);
     }
 };

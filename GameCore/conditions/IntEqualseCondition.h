@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/conditions/ACondition.h"
-#include "GameCore/references/References.h"
+#include "GameCore/references/IntReference.h"
 
 namespace GameCore {
 
@@ -15,8 +15,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<IntEqualseCondition>& t) {
         t.Base<ACondition>();
-        t.Field("first", &IntEqualseCondition::first);
-        t.Field("second", &IntEqualseCondition::second);
+        ENGINE_FIELD(t, first);
+        ENGINE_FIELD(t, second);
     }
 };
 

@@ -14,7 +14,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<InternetReachabilityCondition>& t) {
         t.Base<ACondition>();
-        t.Field("_networkRechability", &InternetReachabilityCondition::_networkRechability);
+        ENGINE_FIELD(t, _networkRechability);
     }
 };
 

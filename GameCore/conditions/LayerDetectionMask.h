@@ -16,7 +16,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<LayerDetectionMask>& t) {
         t.Base<ADetectionMask>();
-        t.Field("_layerMask", &LayerDetectionMask::_layerMask);
+        ENGINE_FIELD(t, _layerMask);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "GameCore/conditions/ADetectionMask.h"
 #include "GameCore/conditions/Logic.h"
+#include "GameCore/references/StringReference.h"
 
 namespace GameCore {
 
@@ -17,9 +18,9 @@ public:
 
     static void Describe(Engine::TypeBuilder<LayerTagDetectionMask>& t) {
         t.Base<ADetectionMask>();
-        t.Field("typeDetection", &LayerTagDetectionMask::typeDetection);
-        t.Field("_layerMask", &LayerTagDetectionMask::_layerMask);
-        t.Field("_tag", &LayerTagDetectionMask::_tag);
+        ENGINE_FIELD(t, typeDetection);
+        ENGINE_FIELD(t, _layerMask);
+        ENGINE_FIELD(t, _tag);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "GameCore/conditions/ADetectionMask.h"
 #include "GameCore/conditions/Logic.h"
+#include "GameCore/references/StringReference.h"
 
 #include <vector>
 
@@ -20,9 +21,9 @@ public:
 
     static void Describe(Engine::TypeBuilder<LayersTagsDetectionMask>& t) {
         t.Base<ADetectionMask>();
-        t.Field("typeDetection", &LayersTagsDetectionMask::typeDetection);
-        t.Field("_layerMask", &LayersTagsDetectionMask::_layerMask);
-        t.Field("_tags", &LayersTagsDetectionMask::_tags);
+        ENGINE_FIELD(t, typeDetection);
+        ENGINE_FIELD(t, _layerMask);
+        ENGINE_FIELD(t, _tags);
     }
 };
 

@@ -16,8 +16,8 @@ struct LogicCondition {
     [[nodiscard]] bool Value() const;
 
     static void Describe(Engine::TypeBuilder<LogicCondition>& t) {
-        t.Field("_condition", &LogicCondition::_condition);
-        t.Field("_inverse", &LogicCondition::_inverse);
+        ENGINE_FIELD(t, _condition);
+        ENGINE_FIELD(t, _inverse);
     }
 };
 

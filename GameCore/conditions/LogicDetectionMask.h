@@ -18,9 +18,9 @@ public:
 
     static void Describe(Engine::TypeBuilder<LogicDetectionMask>& t) {
         t.Base<ADetectionMask>();
-        t.Field("_first", &LogicDetectionMask::_first);
-        t.Field("_logic", &LogicDetectionMask::_logic);
-        t.Field("_second", &LogicDetectionMask::_second);
+        ENGINE_FIELD(t, _first);
+        ENGINE_FIELD(t, _logic);
+        ENGINE_FIELD(t, _second);
     }
 
 private:

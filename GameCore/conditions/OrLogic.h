@@ -19,7 +19,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<OrLogic>& t) {
         t.Base<LogicResover>();
-        t.Field("_result", &OrLogic::_result);
+        ENGINE_FIELD(t, _result);
     }
 };
 

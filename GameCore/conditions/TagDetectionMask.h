@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameCore/conditions/ADetectionMask.h"
+#include "GameCore/references/StringReference.h"
 #include "engine/core/Entity.h"
 
 namespace GameCore {
@@ -16,7 +17,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<TagDetectionMask>& t) {
         t.Base<ADetectionMask>();
-        t.Field("_tag", &TagDetectionMask::_tag);
+        ENGINE_FIELD(t, _tag);
     }
 };
 

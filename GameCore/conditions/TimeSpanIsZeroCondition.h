@@ -17,7 +17,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<TimeSpanIsZeroCondition>& t) {
         t.Base<ACondition>();
-        t.Field("variable", &TimeSpanIsZeroCondition::variable);
+        ENGINE_FIELD(t, variable);
     }
 };
 

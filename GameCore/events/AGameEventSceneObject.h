@@ -97,7 +97,7 @@ protected:
     template <class T>
     static void DescribeEvent(Engine::TypeBuilder<T>& t) {
         t.template Base<Engine::Asset>();
-        t.Field("testArg", &AGameEventSceneObject::testArg);
+        ENGINE_FIELD(t, testArg);
         t.template Operation<TObject>("Raise", &AGameEventSceneObject::Raise);
         t.Operation("TestRaise", &AGameEventSceneObject::TestRaise);
     }

@@ -25,3 +25,6 @@ public:
 };
 
 } // namespace GameCore
+
+// The listener completes the type the inline registration above converts to a handle.
+#include "GameCore/events/GameEventListener.h"

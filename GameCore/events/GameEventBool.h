@@ -21,7 +21,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<GameEventListernerBool>& t) {
         DescribeListener(t);
-        t.Field("inverse", &GameEventListernerBool::inverse);
+        ENGINE_FIELD(t, inverse);
     }
 };
 

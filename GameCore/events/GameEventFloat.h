@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/events/TypedGameEvent.h"
-#include "GameCore/references/References.h"
+#include "GameCore/references/FloatReference.h"
 
 namespace GameCore {
 
@@ -30,8 +30,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<GameEventListenerFloat>& t) {
         DescribeListener(t);
-        t.Field("multiplayer", &GameEventListenerFloat::multiplayer);
-        t.Field("debug", &GameEventListenerFloat::debug);
+        ENGINE_FIELD(t, multiplayer);
+        ENGINE_FIELD(t, debug);
     }
 };
 

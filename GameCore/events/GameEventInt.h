@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameCore/events/SceneEventInt.h"
 #include "GameCore/events/TypedGameEvent.h"
 
 namespace GameCore {
@@ -24,7 +25,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<GameEventListernerInt>& t) {
         DescribeListener(t);
-        t.Field("debug", &GameEventListernerInt::debug);
+        ENGINE_FIELD(t, debug);
     }
 };
 

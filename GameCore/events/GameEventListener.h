@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/events/GameEvent.h"
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "engine/core/Component.h"
 
 namespace GameCore {

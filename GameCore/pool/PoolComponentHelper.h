@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/pool/TransformObject.h"
-#include "GameCore/references/References.h"
+#include "GameCore/references/TransformReference.h"
 
 #include <string>
 

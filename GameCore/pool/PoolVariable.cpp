@@ -29,7 +29,7 @@ SpawnedObject* PoolVariable::Pop(const std::string& key, Engine::Transform* pare
 
 void PoolVariable::Describe(Engine::TypeBuilder<PoolVariable>& t) {
     DescribeCommon(t);
-    t.Field("onValueChanged", &PoolVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<Pool*>("SetValue", &PoolVariable::SetValue);
     t.Operation<PoolVariable*>("SetValue", &PoolVariable::SetValue);
     t.Operation<SpawnedObject*>("Push", &PoolVariable::Push);

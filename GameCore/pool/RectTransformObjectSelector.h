@@ -11,8 +11,8 @@ namespace GameCore {
 template <class T>
 struct RectTransformObjectTypeData : TypeData<T, Engine::Ref<RectTransformObject>> {
     static void Describe(Engine::TypeBuilder<RectTransformObjectTypeData>& t) {
-        t.Field("type", &RectTransformObjectTypeData::type);
-        t.Field("data", &RectTransformObjectTypeData::data);
+        ENGINE_FIELD(t, type);
+        ENGINE_FIELD(t, data);
     }
 };
 
@@ -29,7 +29,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<RectTransformObjectSelector>& t) {
         t.template Base<Engine::Component>();
-        t.Field("datas", &RectTransformObjectSelector::datas);
+        ENGINE_FIELD(t, datas);
     }
 };
 

@@ -11,8 +11,8 @@ namespace GameCore {
 template <class T>
 struct TransformGroupTypeData : TypeData<T, Engine::Ref<TransformGroup>> {
     static void Describe(Engine::TypeBuilder<TransformGroupTypeData>& t) {
-        t.Field("type", &TransformGroupTypeData::type);
-        t.Field("data", &TransformGroupTypeData::data);
+        ENGINE_FIELD(t, type);
+        ENGINE_FIELD(t, data);
     }
 };
 
@@ -29,7 +29,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<TransformGroupSelector>& t) {
         t.template Base<Engine::Component>();
-        t.Field("datas", &TransformGroupSelector::datas);
+        ENGINE_FIELD(t, datas);
     }
 };
 

@@ -11,8 +11,8 @@ namespace GameCore {
 template <class T>
 struct TransformObjectTypeData : TypeData<T, Engine::Ref<TransformObject>> {
     static void Describe(Engine::TypeBuilder<TransformObjectTypeData>& t) {
-        t.Field("type", &TransformObjectTypeData::type);
-        t.Field("data", &TransformObjectTypeData::data);
+        ENGINE_FIELD(t, type);
+        ENGINE_FIELD(t, data);
     }
 };
 
@@ -29,7 +29,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<TransformObjectSelector>& t) {
         t.template Base<Engine::Component>();
-        t.Field("datas", &TransformObjectSelector::datas);
+        ENGINE_FIELD(t, datas);
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/events/GameEventAgent.h"
-#include "GameCore/references/RuntimeSets.h"
+#include "GameCore/references/ObjectRuntimeSet.h"
 #include "engine/packages/NpcAgent.h"
 
 namespace QuestEngine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/events/GameEventAudioClip.h"
-#include "GameCore/references/RuntimeSets.h"
+#include "GameCore/references/ObjectRuntimeSet.h"
 #include "engine/media/AudioClip.h"
 
 namespace GameCore {

@@ -140,9 +140,9 @@ protected:
     template <class S>
     static void DescribeSet(Engine::TypeBuilder<S>& t) {
         t.template Base<Engine::Asset>();
-        t.Field("items", &RuntimeSet::items);
-        t.Field("onAddComplete", &S::onAddComplete);
-        t.Field("onRemoveComplete", &S::onRemoveComplete);
+        ENGINE_FIELD(t, items);
+        ENGINE_FIELD(t, onAddComplete);
+        ENGINE_FIELD(t, onRemoveComplete);
         t.Operation("Clear", &RuntimeSet::Clear);
         t.Operation("Log", &RuntimeSet::Log);
         t.template Operation<T>("Add", &RuntimeSet::Add);

@@ -69,10 +69,10 @@ struct VariableReference {
 
     template <class T>
     static void DescribeReference(Engine::TypeBuilder<T>& t) {
-        t.Field("UseConstant", &VariableReference::UseConstant);
-        t.Field("ConstantValue", &VariableReference::ConstantValue);
-        t.Field("Variable", &VariableReference::Variable);
-        t.Field("_onValueChanged", &VariableReference::_onValueChanged);
+        ENGINE_FIELD(t, UseConstant);
+        ENGINE_FIELD(t, ConstantValue);
+        ENGINE_FIELD(t, Variable);
+        ENGINE_FIELD(t, _onValueChanged);
     }
 
 protected:

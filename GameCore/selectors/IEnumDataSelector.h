@@ -1,17 +1,12 @@
 #pragma once
 
+#include "GameCore/selectors/ISelector.h"
 #include "GameCore/selectors/SelectorDictionary.h"
 #include "GameCore/selectors/TypeData.h"
 
 #include <vector>
 
 namespace GameCore {
-
-/// Marks every selector.
-class ISelector {
-public:
-    virtual ~ISelector() = default;
-};
 
 /// A lookup table authored as a list of key/value entries and used as a dictionary at run time.
 /// The indexer of the authored design is `GetData` (read) and `Set` (write).

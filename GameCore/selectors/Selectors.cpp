@@ -9,7 +9,7 @@ void Selectors::Init() {
 
 void Selectors::Describe(Engine::TypeBuilder<Selectors>& t) {
     t.Base<Engine::Asset>();
-    t.Field("selectors", &Selectors::selectors);
+    ENGINE_FIELD(t, selectors);
     t.Operation("Init", &Selectors::Init);
 }
 

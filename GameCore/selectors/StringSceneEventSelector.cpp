@@ -3,8 +3,8 @@
 namespace GameCore {
 
 void StringSceneEventTypeData::Describe(Engine::TypeBuilder<StringSceneEventTypeData>& t) {
-    t.Field("type", &StringSceneEventTypeData::type);
-    t.Field("data", &StringSceneEventTypeData::data);
+    ENGINE_FIELD(t, type);
+    ENGINE_FIELD(t, data);
 }
 
 std::vector<TypeData<std::string, SceneEventVoid*>> StringSceneEventSelector::Datas() const {
@@ -21,7 +21,7 @@ void StringSceneEventSelector::Invoke(std::string key) {
 
 void StringSceneEventSelector::Describe(Engine::TypeBuilder<StringSceneEventSelector>& t) {
     t.Base<Engine::Component>();
-    t.Field("datas", &StringSceneEventSelector::datas);
+    ENGINE_FIELD(t, datas);
     t.Operation<std::string>("Invoke", &StringSceneEventSelector::Invoke);
 }
 

@@ -3,8 +3,8 @@
 namespace GameCore {
 
 void StringStringTypeData::Describe(Engine::TypeBuilder<StringStringTypeData>& t) {
-    t.Field("type", &StringStringTypeData::type);
-    t.Field("data", &StringStringTypeData::data);
+    ENGINE_FIELD(t, type);
+    ENGINE_FIELD(t, data);
 }
 
 std::vector<TypeData<std::string, std::string>> StringStringSelector::Datas() const {
@@ -13,7 +13,7 @@ std::vector<TypeData<std::string, std::string>> StringStringSelector::Datas() co
 
 void StringStringSelector::Describe(Engine::TypeBuilder<StringStringSelector>& t) {
     t.Base<ASelectorAsset>();
-    t.Field("datas", &StringStringSelector::datas);
+    ENGINE_FIELD(t, datas);
 }
 
 } // namespace GameCore

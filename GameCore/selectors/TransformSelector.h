@@ -11,8 +11,8 @@ namespace GameCore {
 template <class T>
 struct TransformTypeData : TypeData<T, Engine::Ref<Engine::Transform>> {
     static void Describe(Engine::TypeBuilder<TransformTypeData>& t) {
-        t.Field("type", &TransformTypeData::type);
-        t.Field("data", &TransformTypeData::data);
+        ENGINE_FIELD(t, type);
+        ENGINE_FIELD(t, data);
     }
 };
 
@@ -29,7 +29,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<TransformSelector>& t) {
         t.template Base<Engine::Component>();
-        t.Field("datas", &TransformSelector::datas);
+        ENGINE_FIELD(t, datas);
     }
 };
 

@@ -3,8 +3,8 @@
 namespace GameCore {
 
 void Vector2SceneEventTypeData::Describe(Engine::TypeBuilder<Vector2SceneEventTypeData>& t) {
-    t.Field("type", &Vector2SceneEventTypeData::type);
-    t.Field("data", &Vector2SceneEventTypeData::data);
+    ENGINE_FIELD(t, type);
+    ENGINE_FIELD(t, data);
 }
 
 std::vector<TypeData<Engine::Vector2, SceneEventVoid*>> Vector2ActionSelector::Datas() const {
@@ -21,7 +21,7 @@ void Vector2ActionSelector::Invoke(Engine::Vector2 key) {
 
 void Vector2ActionSelector::Describe(Engine::TypeBuilder<Vector2ActionSelector>& t) {
     t.Base<ASelectorAsset>();
-    t.Field("datas", &Vector2ActionSelector::datas);
+    ENGINE_FIELD(t, datas);
     t.Operation<Engine::Vector2>("Invoke", &Vector2ActionSelector::Invoke);
 }
 

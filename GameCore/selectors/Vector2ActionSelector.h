@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/selectors/AEnumDataSelectorAsset.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/TypeBuilder.h"

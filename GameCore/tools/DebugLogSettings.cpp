@@ -6,11 +6,11 @@ namespace GameCore {
 
 void DebugLogSettings::Describe(Engine::TypeBuilder<DebugLogSettings>& t) {
     t.Base<Engine::Asset>();
-    t.Field("ComponentColor", &DebugLogSettings::ComponentColor);
-    t.Field("AssetColor", &DebugLogSettings::AssetColor);
-    t.Field("ActionColor", &DebugLogSettings::ActionColor);
-    t.Field("ErrorColor", &DebugLogSettings::ErrorColor);
-    t.Field("WarningColor", &DebugLogSettings::WarningColor);
+    ENGINE_FIELD(t, ComponentColor);
+    ENGINE_FIELD(t, AssetColor);
+    ENGINE_FIELD(t, ActionColor);
+    ENGINE_FIELD(t, ErrorColor);
+    ENGINE_FIELD(t, WarningColor);
 }
 
 } // namespace GameCore

@@ -23,7 +23,7 @@ void FPSCounter::Update() {
 
 void FPSCounter::Describe(Engine::TypeBuilder<FPSCounter>& t) {
     t.Base<Engine::Component>();
-    t.Field("text", &FPSCounter::text);
+    ENGINE_FIELD(t, text);
 }
 
 } // namespace GameCore::DebugUtils

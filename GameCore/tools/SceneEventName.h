@@ -1,7 +1,5 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
-
 #include <string_view>
 
 namespace GameCore {
@@ -33,27 +31,3 @@ constexpr std::string_view UnqualifiedName(std::string_view name) {
     struct GameCore::SceneEventName<Alias> {                                                                 \
         static constexpr std::string_view value = GameCore::detail::UnqualifiedName(#Alias);                 \
     }
-
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventVoid);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventBool);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventInt);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventFloat);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventString);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventStringBoolean);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventStringFloat);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventStringInt);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventColor);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventVector2);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventVector3);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventVector4);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventQuaternion);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventDateTime);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventTimeSpan);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventTransform);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventEntity);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventEntityEntity);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventAsset);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventSceneObject);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventGameEvent);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventBoolVariable);
-GAMECORE_SCENE_EVENT_NAME(GameCore::SceneEventIntVariable);

@@ -23,7 +23,7 @@ void BoolVariable::LoadValue() {
 void BoolVariable::Describe(Engine::TypeBuilder<BoolVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &BoolVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<bool>("SetValue", &BoolVariable::SetValue);
     t.Operation<BoolVariable*>("SetValue", &BoolVariable::SetValue);
     t.Operation("Toggle", &BoolVariable::Toggle);

@@ -25,7 +25,7 @@ void ColorVariable::LoadValue() {
 void ColorVariable::Describe(Engine::TypeBuilder<ColorVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &ColorVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<Engine::Color>("SetValue", &ColorVariable::SetValue);
 }
 

@@ -24,22 +24,12 @@ std::string CustomDateTime::ToString() const {
 }
 
 void CustomDateTime::Describe(Engine::TypeBuilder<CustomDateTime>& t) {
-    t.Field("Year", &CustomDateTime::Year);
-    t.Field("Mounth", &CustomDateTime::Mounth);
-    t.Field("Day", &CustomDateTime::Day);
-    t.Field("Hour", &CustomDateTime::Hour);
-    t.Field("Minute", &CustomDateTime::Minute);
-    t.Field("Second", &CustomDateTime::Second);
-}
-
-CustomTimeSpan CustomTimeSpan::From(const Engine::TimeSpan& value) {
-    return {value.Seconds(), value.Minutes(), value.Hours()};
-}
-
-void CustomTimeSpan::Describe(Engine::TypeBuilder<CustomTimeSpan>& t) {
-    t.Field("seconds", &CustomTimeSpan::seconds);
-    t.Field("minutes", &CustomTimeSpan::minutes);
-    t.Field("hours", &CustomTimeSpan::hours);
+    ENGINE_FIELD(t, Year);
+    ENGINE_FIELD(t, Mounth);
+    ENGINE_FIELD(t, Day);
+    ENGINE_FIELD(t, Hour);
+    ENGINE_FIELD(t, Minute);
+    ENGINE_FIELD(t, Second);
 }
 
 } // namespace GameCore

@@ -42,9 +42,9 @@ void DateTimeVariable::LoadValue() {
 
 void DateTimeVariable::Describe(Engine::TypeBuilder<DateTimeVariable>& t) {
     DescribeCommon(t);
-    t.Field("onValueChanged", &DateTimeVariable::onValueChanged);
-    t.Field("customValue", &DateTimeVariable::customValue);
-    t.Field("CustomDefault", &DateTimeVariable::CustomDefault);
+    ENGINE_FIELD(t, onValueChanged);
+    ENGINE_FIELD(t, customValue);
+    ENGINE_FIELD(t, CustomDefault);
     t.Operation("SetValueAsNow", &DateTimeVariable::SetValueAsNow);
     t.Operation("ShowValue", &DateTimeVariable::ShowValue);
 }

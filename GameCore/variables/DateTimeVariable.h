@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventDateTime.h"
 #include "GameCore/variables/CustomDateTime.h"
 #include "GameCore/variables/SavableVariable.h"
 

@@ -64,7 +64,7 @@ void FloatVariable::LoadValue() {
 void FloatVariable::Describe(Engine::TypeBuilder<FloatVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &FloatVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<float>("SetValue", &FloatVariable::SetValue);
     t.Operation<FloatVariable*>("SetValue", &FloatVariable::SetValue);
     t.Operation<float>("ApplyChange", &FloatVariable::ApplyChange);

@@ -49,7 +49,7 @@ void IntVariable::LoadValue() {
 void IntVariable::Describe(Engine::TypeBuilder<IntVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &IntVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<int>("SetValue", &IntVariable::SetValue);
     t.Operation<float>("SetValue", &IntVariable::SetValue);
     t.Operation<IntVariable*>("SetValue", &IntVariable::SetValue);

@@ -14,7 +14,7 @@ void RectTransformVariable::SetValue(RectTransformVariable* other) {
 void RectTransformVariable::Describe(Engine::TypeBuilder<RectTransformVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &RectTransformVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<RectTransformVariable*>("SetValue", &RectTransformVariable::SetValue);
 }
 

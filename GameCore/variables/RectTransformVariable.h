@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/HostSceneEvents.h"
+#include "GameCore/events/SceneEventRectTransform.h"
 #include "GameCore/variables/SavableVariable.h"
 #include "engine/ui/RectTransform.h"
 

@@ -14,7 +14,7 @@ void RigidbodyVariable::SetValue(RigidbodyVariable* other) {
 void RigidbodyVariable::Describe(Engine::TypeBuilder<RigidbodyVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &RigidbodyVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<Engine::Rigidbody*>("SetValue", &RigidbodyVariable::SetValue);
     t.Operation<RigidbodyVariable*>("SetValue", &RigidbodyVariable::SetValue);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/HostSceneEvents.h"
+#include "GameCore/events/SceneEventRigidbody.h"
 #include "GameCore/variables/SavableVariable.h"
 #include "engine/physics/Rigidbody.h"
 

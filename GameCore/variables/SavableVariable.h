@@ -64,10 +64,10 @@ public:
     template <class T>
     static void DescribeCommon(Engine::TypeBuilder<T>& t) {
         t.template Base<ASavableVariable>();
-        t.Field("DeveloperDescription", &SavableVariable::DeveloperDescription);
-        t.Field("categoryTag", &SavableVariable::categoryTag);
-        t.Field("isSavable", &SavableVariable::isSavable);
-        t.Field("ResetByDefault", &SavableVariable::ResetByDefault);
+        ENGINE_FIELD(t, DeveloperDescription);
+        ENGINE_FIELD(t, categoryTag);
+        ENGINE_FIELD(t, isSavable);
+        ENGINE_FIELD(t, ResetByDefault);
         t.Operation("SaveValue", &SavableVariable::SaveValue);
         t.Operation("LoadValue", &SavableVariable::LoadValue);
         t.Operation("ResetDefault", &SavableVariable::ResetDefault);
@@ -75,8 +75,8 @@ public:
     /// The value and default fields, for value types the content can author.
     template <class T>
     static void DescribeValues(Engine::TypeBuilder<T>& t) {
-        t.Field("_value", &SavableVariable::_value);
-        t.Field("defaultValue", &SavableVariable::defaultValue);
+        ENGINE_FIELD(t, _value);
+        ENGINE_FIELD(t, defaultValue);
     }
 
 protected:

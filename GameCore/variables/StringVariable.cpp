@@ -24,7 +24,7 @@ void StringVariable::LoadValue() {
 void StringVariable::Describe(Engine::TypeBuilder<StringVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &StringVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<std::string>("SetValue", &StringVariable::SetValue);
     t.Operation<StringVariable*>("SetValue", &StringVariable::SetValue);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventString.h"
 #include "GameCore/variables/SavableVariable.h"
 
 #include <string>

@@ -64,9 +64,9 @@ void TimeSpanVariable::LoadValue() {
 
 void TimeSpanVariable::Describe(Engine::TypeBuilder<TimeSpanVariable>& t) {
     DescribeCommon(t);
-    t.Field("onValueChanged", &TimeSpanVariable::onValueChanged);
-    t.Field("CustomValue", &TimeSpanVariable::CustomValue);
-    t.Field("CustomDefault", &TimeSpanVariable::CustomDefault);
+    ENGINE_FIELD(t, onValueChanged);
+    ENGINE_FIELD(t, CustomValue);
+    ENGINE_FIELD(t, CustomDefault);
     t.Operation<int>("AddSeconds", &TimeSpanVariable::AddSeconds);
     t.Operation<int>("AddMinutes", &TimeSpanVariable::AddMinutes);
     t.Operation<int>("AddHours", &TimeSpanVariable::AddHours);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventTimeSpan.h"
 #include "GameCore/variables/CustomDateTime.h"
+#include "GameCore/variables/CustomTimeSpan.h"
 #include "GameCore/variables/SavableVariable.h"
 
 namespace GameCore {

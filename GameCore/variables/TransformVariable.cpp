@@ -87,10 +87,10 @@ void TransformVariable::LoadValue() {
 void TransformVariable::Describe(Engine::TypeBuilder<TransformVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &TransformVariable::onValueChanged);
-    t.Field("_positionDefault", &TransformVariable::_positionDefault);
-    t.Field("_rotationDefault", &TransformVariable::_rotationDefault);
-    t.Field("_localScaleDefault", &TransformVariable::_localScaleDefault);
+    ENGINE_FIELD(t, onValueChanged);
+    ENGINE_FIELD(t, _positionDefault);
+    ENGINE_FIELD(t, _rotationDefault);
+    ENGINE_FIELD(t, _localScaleDefault);
     t.Operation<Engine::Transform*>("SetValue", &TransformVariable::SetValue);
     t.Operation("SetParentFrom", &TransformVariable::SetParentFrom);
     t.Operation("SetParentAs", &TransformVariable::SetParentAs);

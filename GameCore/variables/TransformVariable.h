@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventTransform.h"
 #include "GameCore/variables/SavableVariable.h"
 #include "engine/core/Transform.h"
 

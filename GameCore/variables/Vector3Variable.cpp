@@ -17,7 +17,7 @@ void Vector3Variable::LoadValue() {
 void Vector3Variable::Describe(Engine::TypeBuilder<Vector3Variable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &Vector3Variable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<Engine::Vector3>("SetValue", &Vector3Variable::SetValue);
 }
 

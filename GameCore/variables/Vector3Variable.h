@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVector3.h"
 #include "GameCore/variables/SavableVariable.h"
 
 namespace GameCore {

@@ -17,7 +17,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<AdsADListenerIsLoadedCondition>& t) {
         t.Base<GameCore::ACondition>();
-        t.Field("_listener", &AdsADListenerIsLoadedCondition::_listener);
+        ENGINE_FIELD(t, _listener);
     }
 };
 

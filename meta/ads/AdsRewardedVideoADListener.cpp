@@ -47,13 +47,13 @@ void AdsRewardedVideoADListener::OnRewardedVideoClicked() {
 
 void AdsRewardedVideoADListener::Describe(Engine::TypeBuilder<AdsRewardedVideoADListener>& t) {
     t.Base<AdsADListener>();
-    t.Field("_onRewardedVideoClicked", &AdsRewardedVideoADListener::_onRewardedVideoClicked);
-    t.Field("_onRewardedVideoClosed", &AdsRewardedVideoADListener::_onRewardedVideoClosed);
-    t.Field("_onRewardedVideoExpired", &AdsRewardedVideoADListener::_onRewardedVideoExpired);
-    t.Field("_onRewardedVideoFailedToLoad", &AdsRewardedVideoADListener::_onRewardedVideoFailedToLoad);
-    t.Field("_onRewardedVideoFinished", &AdsRewardedVideoADListener::_onRewardedVideoFinished);
-    t.Field("_onRewardedVideoLoaded", &AdsRewardedVideoADListener::_onRewardedVideoLoaded);
-    t.Field("_onRewardedVideoShown", &AdsRewardedVideoADListener::_onRewardedVideoShown);
+    ENGINE_FIELD(t, _onRewardedVideoClicked);
+    ENGINE_FIELD(t, _onRewardedVideoClosed);
+    ENGINE_FIELD(t, _onRewardedVideoExpired);
+    ENGINE_FIELD(t, _onRewardedVideoFailedToLoad);
+    ENGINE_FIELD(t, _onRewardedVideoFinished);
+    ENGINE_FIELD(t, _onRewardedVideoLoaded);
+    ENGINE_FIELD(t, _onRewardedVideoShown);
 }
 
 } // namespace QuestEngine

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventBool.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "engine/services/AdListeners.h"
 #include "meta/ads/AdsADListener.h"
 #include "meta/ads/SceneEventRewardedVideo.h"

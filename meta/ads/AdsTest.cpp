@@ -53,8 +53,8 @@ void AdsTest::ShowFacebookRewardedVideo() {
 
 void AdsTest::Describe(Engine::TypeBuilder<AdsTest>& t) {
     t.Base<Engine::Component>();
-    t.Field("networks", &AdsTest::networks);
-    t.Field("_key", &AdsTest::_key);
+    ENGINE_FIELD(t, networks);
+    ENGINE_FIELD(t, _key);
     t.Operation("ShowFacebookRewardedVideo", &AdsTest::ShowFacebookRewardedVideo);
 }
 

@@ -138,12 +138,12 @@ void AMission::OnValidate() {
 
 void AMission::Describe(Engine::TypeBuilder<AMission>& t) {
     t.Base<Engine::Component>();
-    t.Field("_tasks", &AMission::_tasks);
-    t.Field("_requirements", &AMission::_requirements);
-    t.Field("_onMissionStarted", &AMission::_onMissionStarted);
-    t.Field("_onMissionProgress", &AMission::_onMissionProgress);
-    t.Field("_onMissionComplete", &AMission::_onMissionComplete);
-    t.Field("debug", &AMission::debug);
+    ENGINE_FIELD(t, _tasks);
+    ENGINE_FIELD(t, _requirements);
+    ENGINE_FIELD(t, _onMissionStarted);
+    ENGINE_FIELD(t, _onMissionProgress);
+    ENGINE_FIELD(t, _onMissionComplete);
+    ENGINE_FIELD(t, debug);
     t.Operation("StartMission", &AMission::StartMission);
     t.Operation("CompleteMision", &AMission::CompleteMision);
     t.Operation("Continue", &AMission::Continue);

@@ -4,6 +4,7 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/flow/AMonoTask.h"
+#include "missions/flow/GameEventIMission.h"
 #include "missions/flow/IMission.h"
 #include "missions/requirements/ARequirement.h"
 

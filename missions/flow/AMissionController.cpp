@@ -66,11 +66,11 @@ void AMissionController::StopListening(IMission* mission) {
 
 void AMissionController::Describe(Engine::TypeBuilder<AMissionController>& t) {
     t.Base<Engine::Component>();
-    t.Field("_missions", &AMissionController::_missions);
-    t.Field("_onStarted", &AMissionController::_onStarted);
-    t.Field("_onProgress", &AMissionController::_onProgress);
-    t.Field("_onComplete", &AMissionController::_onComplete);
-    t.Field("debug", &AMissionController::debug);
+    ENGINE_FIELD(t, _missions);
+    ENGINE_FIELD(t, _onStarted);
+    ENGINE_FIELD(t, _onProgress);
+    ENGINE_FIELD(t, _onComplete);
+    ENGINE_FIELD(t, debug);
     t.Operation("ChooseMission", &AMissionController::ChooseMission);
     t.Operation("Continue", &AMissionController::Continue);
     t.Operation("ConfirmTask", &AMissionController::ConfirmTask);

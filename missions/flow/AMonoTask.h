@@ -6,6 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "missions/flow/Arrow.h"
+#include "missions/flow/GameEventITask.h"
 #include "missions/flow/ITask.h"
 #include "missions/rewards/RewardCount.h"
 #include "missions/rewards/RewardCountRuntimeSet.h"

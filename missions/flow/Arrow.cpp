@@ -51,10 +51,10 @@ void Arrow::TeleportPlayerToTarget() {
 
 void Arrow::Describe(Engine::TypeBuilder<Arrow>& t) {
     t.Base<Engine::Component>();
-    t.Field("target", &Arrow::target);
-    t.Field("_arrowGO", &Arrow::_arrowGO);
-    t.Field("_arrowTrnaform", &Arrow::_arrowTrnaform);
-    t.Field("_onUpdateTarget", &Arrow::_onUpdateTarget);
+    ENGINE_FIELD(t, target);
+    ENGINE_FIELD(t, _arrowGO);
+    ENGINE_FIELD(t, _arrowTrnaform);
+    ENGINE_FIELD(t, _onUpdateTarget);
     t.Operation<Engine::Transform*>("Show", &Arrow::Show);
     t.Operation("Hide", &Arrow::Hide);
     t.Operation("TeleportPlayerToTarget", &Arrow::TeleportPlayerToTarget);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "GameCore/events/TypedGameEvent.h"
 #include "engine/events/Delegate.h"
-#include "engine/events/SceneEvent.h"
 
 #include <string>
 #include <vector>
@@ -46,21 +44,5 @@ public:
 
 /// The text of a mission in debug lines: its component's text form, or "null".
 std::string PayloadText(const IMission* mission);
-
-using SceneEventIMission = Engine::SceneEvent<IMission*>;
-
-class GameEventListenerIMission;
-
-/// A game event carrying a mission.
-class GameEventIMission : public GameCore::TypedGameEvent<GameEventListenerIMission, IMission*> {
-public:
-    static void Describe(Engine::TypeBuilder<GameEventIMission>& t) { DescribeEvent(t); }
-};
-
-/// Hears a mission event; the standard typed listener.
-class GameEventListenerIMission : public GameCore::StandardGameEventListener<GameEventIMission, IMission*> {
-public:
-    static void Describe(Engine::TypeBuilder<GameEventListenerIMission>& t) { DescribeStandard(t); }
-};
 
 } // namespace QuestEngine

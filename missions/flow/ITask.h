@@ -1,8 +1,6 @@
 #pragma once
 
-#include "GameCore/events/TypedGameEvent.h"
 #include "engine/events/Delegate.h"
-#include "engine/events/SceneEvent.h"
 #include "engine/media/Sprite.h"
 
 #include <string>
@@ -42,21 +40,5 @@ public:
 
 /// The text of a task in debug lines: its component's text form, or "null".
 std::string PayloadText(const ITask* task);
-
-using SceneEventITask = Engine::SceneEvent<ITask*>;
-
-class GameEventListenerITask;
-
-/// A game event carrying a task.
-class GameEventITask : public GameCore::TypedGameEvent<GameEventListenerITask, ITask*> {
-public:
-    static void Describe(Engine::TypeBuilder<GameEventITask>& t) { DescribeEvent(t); }
-};
-
-/// Hears a task event; the standard typed listener.
-class GameEventListenerITask : public GameCore::StandardGameEventListener<GameEventITask, ITask*> {
-public:
-    static void Describe(Engine::TypeBuilder<GameEventListenerITask>& t) { DescribeStandard(t); }
-};
 
 } // namespace QuestEngine

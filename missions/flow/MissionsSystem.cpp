@@ -121,12 +121,12 @@ void MissionsSystem::StopForwarding(AMissionController* controller) {
 
 void MissionsSystem::Describe(Engine::TypeBuilder<MissionsSystem>& t) {
     t.Base<Engine::Component>();
-    t.Field("_aMissionControllers", &MissionsSystem::_aMissionControllers);
-    t.Field("ConfirmOnStart", &MissionsSystem::ConfirmOnStart);
-    t.Field("_onMissionStarted", &MissionsSystem::_onMissionStarted);
-    t.Field("_onMissionProgress", &MissionsSystem::_onMissionProgress);
-    t.Field("_onMissionComplete", &MissionsSystem::_onMissionComplete);
-    t.Field("debug", &MissionsSystem::debug);
+    ENGINE_FIELD(t, _aMissionControllers);
+    ENGINE_FIELD(t, ConfirmOnStart);
+    ENGINE_FIELD(t, _onMissionStarted);
+    ENGINE_FIELD(t, _onMissionProgress);
+    ENGINE_FIELD(t, _onMissionComplete);
+    ENGINE_FIELD(t, debug);
     t.Operation("ChooseMission", &MissionsSystem::ChooseMission);
     t.Operation("Continue", &MissionsSystem::Continue);
     t.Operation("ConfirmTask", &MissionsSystem::ConfirmTask);

@@ -32,8 +32,8 @@ public:
     int _count = 1;
 
     static void Describe(Engine::TypeBuilder<RewardCount>& t) {
-        t.Field("_reward", &RewardCount::_reward);
-        t.Field("_count", &RewardCount::_count);
+        ENGINE_FIELD(t, _reward);
+        ENGINE_FIELD(t, _count);
     }
 };
 

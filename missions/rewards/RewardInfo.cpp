@@ -43,9 +43,9 @@ RewardInfo& RewardInfo::EventsOwner() {
 
 void RewardInfo::Describe(Engine::TypeBuilder<RewardInfo>& t) {
     t.Base<Engine::Asset>();
-    t.Field("_reward", &RewardInfo::_reward);
-    t.Field("_prepareForRewardShow", &RewardInfo::_prepareForRewardShow);
-    t.Field("_rewardGeted", &RewardInfo::_rewardGeted);
+    ENGINE_FIELD(t, _reward);
+    ENGINE_FIELD(t, _prepareForRewardShow);
+    ENGINE_FIELD(t, _rewardGeted);
     t.Operation("PrepareForRewardShow", &RewardInfo::PrepareForRewardShow);
     t.Operation("OnRewardGeted", &RewardInfo::OnRewardGeted);
     t.Operation<RewardInfo*>("Copy", &RewardInfo::Copy);

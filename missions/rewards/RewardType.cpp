@@ -30,14 +30,14 @@ Engine::Transform* RewardType::Target() const {
 
 void RewardType::Describe(Engine::TypeBuilder<RewardType>& t) {
     t.Base<Engine::Asset>();
-    t.Field("_icon", &RewardType::_icon);
-    t.Field("_countVariable", &RewardType::_countVariable);
-    t.Field("_price", &RewardType::_price);
-    t.Field("_target", &RewardType::_target);
-    t.Field("_templateKey", &RewardType::_templateKey);
-    t.Field("_onGetSound", &RewardType::_onGetSound);
-    t.Field("_emojiTag", &RewardType::_emojiTag);
-    t.Field("_onTakeReward", &RewardType::_onTakeReward);
+    ENGINE_FIELD(t, _icon);
+    ENGINE_FIELD(t, _countVariable);
+    ENGINE_FIELD(t, _price);
+    ENGINE_FIELD(t, _target);
+    ENGINE_FIELD(t, _templateKey);
+    ENGINE_FIELD(t, _onGetSound);
+    ENGINE_FIELD(t, _emojiTag);
+    ENGINE_FIELD(t, _onTakeReward);
     t.Operation<int>("GetReward", &RewardType::GetReward);
 }
 

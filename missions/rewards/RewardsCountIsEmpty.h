@@ -14,7 +14,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<RewardsCountIsEmpty>& t) {
         t.Base<GameCore::ACondition>();
-        t.Field("_set", &RewardsCountIsEmpty::_set);
+        ENGINE_FIELD(t, _set);
     }
 };
 

@@ -24,7 +24,7 @@ void DamePostProcessEffect::OnDamage() {
 
 void DamePostProcessEffect::Describe(Engine::TypeBuilder<DamePostProcessEffect>& t) {
     t.Base<Engine::Component>();
-    t.Field("_time", &DamePostProcessEffect::_time);
+    ENGINE_FIELD(t, _time);
     t.Operation("OnDamage", &DamePostProcessEffect::OnDamage);
 }
 

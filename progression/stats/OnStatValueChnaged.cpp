@@ -36,8 +36,8 @@ void OnStatValueChnaged::OnDestroy() {
 
 void OnStatValueChnaged::Describe(Engine::TypeBuilder<OnStatValueChnaged>& t) {
     t.Base<Engine::Component>();
-    t.Field("_stat", &OnStatValueChnaged::_stat);
-    t.Field("_onValueChanged", &OnStatValueChnaged::_onValueChanged);
+    ENGINE_FIELD(t, _stat);
+    ENGINE_FIELD(t, _onValueChanged);
     t.Operation("OnValueChanged", &OnStatValueChnaged::OnValueChanged);
 }
 

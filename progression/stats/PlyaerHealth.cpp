@@ -34,10 +34,10 @@ void PlyaerHealth::GetDamage(DamageSystem::DamageValues damage) {
 
 void PlyaerHealth::Describe(Engine::TypeBuilder<PlyaerHealth>& t) {
     t.Base<Engine::Component>();
-    t.Field("_healthStat", &PlyaerHealth::_healthStat);
-    t.Field("_onTakeDamage", &PlyaerHealth::_onTakeDamage);
-    t.Field("_onDead", &PlyaerHealth::_onDead);
-    t.Field("_isDead", &PlyaerHealth::_isDead);
+    ENGINE_FIELD(t, _healthStat);
+    ENGINE_FIELD(t, _onTakeDamage);
+    ENGINE_FIELD(t, _onDead);
+    ENGINE_FIELD(t, _isDead);
     t.Operation("Respawn", &PlyaerHealth::Respawn);
     t.Operation<DamageSystem::DamageValues>("GetDamage", &PlyaerHealth::GetDamage);
 }

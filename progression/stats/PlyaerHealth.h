@@ -1,7 +1,8 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "damage/DamageValues.h"
+#include "damage/IDamagable.h"
 #include "engine/core/Component.h"
 #include "progression/stats/StatType.h"
 

@@ -100,18 +100,18 @@ bool RefillStat::AdLoaded() const {
 
 void RefillStat::Describe(Engine::TypeBuilder<RefillStat>& t) {
     t.Base<Engine::Component>();
-    t.Field("_money", &RefillStat::_money);
-    t.Field("_count", &RefillStat::_count);
-    t.Field("_price", &RefillStat::_price);
-    t.Field("_countGO", &RefillStat::_countGO);
-    t.Field("_adsIconGO", &RefillStat::_adsIconGO);
-    t.Field("_buyIconGO", &RefillStat::_buyIconGO);
-    t.Field("_plusIconGO", &RefillStat::_plusIconGO);
-    t.Field("_buttonGO", &RefillStat::_buttonGO);
-    t.Field("_stat", &RefillStat::_stat);
-    t.Field("ads", &RefillStat::ads);
-    t.Field("_startRefill", &RefillStat::_startRefill);
-    t.Field("_lastNeed", &RefillStat::_lastNeed);
+    ENGINE_FIELD(t, _money);
+    ENGINE_FIELD(t, _count);
+    ENGINE_FIELD(t, _price);
+    ENGINE_FIELD(t, _countGO);
+    ENGINE_FIELD(t, _adsIconGO);
+    ENGINE_FIELD(t, _buyIconGO);
+    ENGINE_FIELD(t, _plusIconGO);
+    ENGINE_FIELD(t, _buttonGO);
+    ENGINE_FIELD(t, _stat);
+    ENGINE_FIELD(t, ads);
+    ENGINE_FIELD(t, _startRefill);
+    ENGINE_FIELD(t, _lastNeed);
     t.Operation("TryShowIcon", &RefillStat::TryShowIcon);
     t.Operation("TryRefill", &RefillStat::TryRefill);
     t.Operation("Refill", &RefillStat::Refill);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/references/References.h"
+#include "GameCore/references/IntReference.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "meta/ads/AdsADListener.h"

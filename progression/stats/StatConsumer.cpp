@@ -25,11 +25,11 @@ void StatConsumer::Update() {
 
 void StatConsumer::Describe(Engine::TypeBuilder<StatConsumer>& t) {
     t.Base<Engine::Component>();
-    t.Field("_stat", &StatConsumer::_stat);
-    t.Field("_onStatEmpty", &StatConsumer::_onStatEmpty);
-    t.Field("consume_time", &StatConsumer::consume_time);
-    t.Field("consumeValue", &StatConsumer::consumeValue);
-    t.Field("elapsedTime", &StatConsumer::elapsedTime);
+    ENGINE_FIELD(t, _stat);
+    ENGINE_FIELD(t, _onStatEmpty);
+    ENGINE_FIELD(t, consume_time);
+    ENGINE_FIELD(t, consumeValue);
+    ENGINE_FIELD(t, elapsedTime);
 }
 
 } // namespace QuestEngine

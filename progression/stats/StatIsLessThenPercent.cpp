@@ -10,8 +10,8 @@ bool StatIsLessThenPercent::Value() {
 
 void StatIsLessThenPercent::Describe(Engine::TypeBuilder<StatIsLessThenPercent>& t) {
     t.Base<GameCore::ACondition>();
-    t.Field("_stat", &StatIsLessThenPercent::_stat);
-    t.Field("_percent", &StatIsLessThenPercent::_percent);
+    ENGINE_FIELD(t, _stat);
+    ENGINE_FIELD(t, _percent);
 }
 
 } // namespace QuestEngine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/conditions/ACondition.h"
-#include "GameCore/references/References.h"
+#include "GameCore/references/FloatReference.h"
 #include "progression/stats/StatType.h"
 
 namespace QuestEngine {

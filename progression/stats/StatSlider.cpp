@@ -23,10 +23,10 @@ void StatSlider::OnValueCanged(float value) {
 
 void StatSlider::Describe(Engine::TypeBuilder<StatSlider>& t) {
     t.Base<Engine::Component>();
-    t.Field("_stat", &StatSlider::_stat);
-    t.Field("_slider", &StatSlider::_slider);
-    t.Field("_text", &StatSlider::_text);
-    t.Field("_onValueCanged", &StatSlider::_onValueCanged);
+    ENGINE_FIELD(t, _stat);
+    ENGINE_FIELD(t, _slider);
+    ENGINE_FIELD(t, _text);
+    ENGINE_FIELD(t, _onValueCanged);
     t.Operation("OnValueCanged", &StatSlider::OnValueCanged);
 }
 

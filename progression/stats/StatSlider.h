@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventFloat.h"
 #include "engine/core/Component.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/Slider.h"

@@ -178,17 +178,17 @@ void StatType::DebugLine(const std::string& text) const {
 
 void StatType::Describe(Engine::TypeBuilder<StatType>& t) {
     t.Base<Engine::Asset>();
-    t.Field("current_value", &StatType::current_value);
-    t.Field("level", &StatType::level);
-    t.Field("_maxLevel", &StatType::_maxLevel);
-    t.Field("_pricesByLevel", &StatType::_pricesByLevel);
-    t.Field("_maxValuesByLevel", &StatType::_maxValuesByLevel);
-    t.Field("_onStatIsEmpty", &StatType::_onStatIsEmpty);
-    t.Field("_onValueChanged", &StatType::_onValueChanged);
-    t.Field("_onPercentageChanged", &StatType::_onPercentageChanged);
-    t.Field("_onUpgradeMaxValue", &StatType::_onUpgradeMaxValue);
-    t.Field("_onUpgraded", &StatType::_onUpgraded);
-    t.Field("debug", &StatType::debug);
+    ENGINE_FIELD(t, current_value);
+    ENGINE_FIELD(t, level);
+    ENGINE_FIELD(t, _maxLevel);
+    ENGINE_FIELD(t, _pricesByLevel);
+    ENGINE_FIELD(t, _maxValuesByLevel);
+    ENGINE_FIELD(t, _onStatIsEmpty);
+    ENGINE_FIELD(t, _onValueChanged);
+    ENGINE_FIELD(t, _onPercentageChanged);
+    ENGINE_FIELD(t, _onUpgradeMaxValue);
+    ENGINE_FIELD(t, _onUpgraded);
+    ENGINE_FIELD(t, debug);
     t.Property("Current_value", &StatType::SetCurrent_value);
     t.Operation<int>("Increace", &StatType::Increace);
     t.Operation<float>("Increace", &StatType::Increace);

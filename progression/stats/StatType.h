@@ -1,8 +1,11 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
-#include "GameCore/references/References.h"
-#include "GameCore/references/RuntimeSets.h"
+#include "GameCore/events/SceneEventFloat.h"
+#include "GameCore/events/SceneEventVoid.h"
+#include "GameCore/references/FloatReference.h"
+#include "GameCore/references/FloatRuntimeSet.h"
+#include "GameCore/references/IntReference.h"
+#include "GameCore/references/IntRuntimeSet.h"
 #include "GameCore/variables/IResetable.h"
 #include "engine/core/Asset.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -15,7 +15,7 @@ void StatTypeVariable::SetValue(StatTypeVariable* other) {
 void StatTypeVariable::Describe(Engine::TypeBuilder<StatTypeVariable>& t) {
     DescribeCommon(t);
     DescribeValues(t);
-    t.Field("onValueChanged", &StatTypeVariable::onValueChanged);
+    ENGINE_FIELD(t, onValueChanged);
     t.Operation<StatType*>("SetValue", &StatTypeVariable::SetValue);
     t.Operation<StatTypeVariable*>("SetValue", &StatTypeVariable::SetValue);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/references/References.h"
+#include "GameCore/references/TransformReference.h"
 #include "engine/core/Component.h"
 #include "engine/object/Ref.h"
 #include "spawning/pickers/PlacementAttempts.h"

@@ -1,6 +1,6 @@
 #include "RuntimeFixture.h"
-#include "SampleComponents.h"
 #include "engine/runtime/Content.h"
+#include "sample/Counter.h"
 
 #include <gtest/gtest.h>
 

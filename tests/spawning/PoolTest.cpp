@@ -1,8 +1,8 @@
 #include "spawning/pool/Pool.h"
 
-#include "SampleComponents.h"
 #include "SpawningWorld.h"
 #include "engine/runtime/Content.h"
+#include "sample/Counter.h"
 #include "spawning/pool/Poolable.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "GameCore/conditions/InternetReachabilityCondition.h"
 #include "GameCore/conditions/RuntimeSetIsEmpty.h"
 #include "GameCore/conditions/TimeSpanIsZeroCondition.h"
-#include "GameCore/references/RuntimeSets.h"
+#include "GameCore/references/IntRuntimeSet.h"
 #include "RuntimeFixture.h"
 #include "engine/services/FakeApplication.h"
 #include "engine/services/ServiceRegistry.h"

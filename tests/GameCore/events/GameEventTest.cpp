@@ -1,8 +1,9 @@
+#include "GameCore/events/ComponentSingleCallEvents.h"
 #include "GameCore/events/GameEventBool.h"
 #include "GameCore/events/GameEventFloat.h"
 #include "GameCore/events/GameEventListener.h"
-#include "GameCore/events/LifecycleSceneEvents.h"
-#include "GameCore/events/StandardGameEvents.h"
+#include "GameCore/events/GameEventStringInt.h"
+#include "GameCore/events/OnEnableOnDisableSceneEvent.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Entity.h"
 

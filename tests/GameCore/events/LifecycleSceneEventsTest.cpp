@@ -1,5 +1,11 @@
-#include "GameCore/events/LifecycleSceneEvents.h"
-
+#include "GameCore/events/OnApplicationPauseSceneEvent.h"
+#include "GameCore/events/OnAwakeSceneEvent.h"
+#include "GameCore/events/OnClickSceneEvent.h"
+#include "GameCore/events/OnDisabeSceneEvent.h"
+#include "GameCore/events/OnEnableSceneEvent.h"
+#include "GameCore/events/OnStartOnAwakeActions.h"
+#include "GameCore/events/OnStartSceneEvent.h"
+#include "GameCore/events/SceneEventRaiser.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/PointerEvents.h"

@@ -1,5 +1,7 @@
+#include "GameCore/references/IntRuntimeSet.h"
 #include "GameCore/references/RandomStack.h"
-#include "GameCore/references/RuntimeSets.h"
+#include "GameCore/references/TransformRuntimeSet.h"
+#include "GameCore/references/TransformRuntimeSetValueSetter.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Entity.h"
 

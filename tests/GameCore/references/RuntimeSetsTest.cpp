@@ -1,8 +1,8 @@
-#include "GameCore/references/RuntimeSets.h"
-
 #include "GameCore/references/AgentRuntimeSet.h"
 #include "GameCore/references/AudioClipRuntimeSet.h"
-#include "GameCore/references/References.h"
+#include "GameCore/references/FloatRuntimeSet.h"
+#include "GameCore/references/IntRuntimeSet.h"
+#include "GameCore/references/RectTransformReference.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Entity.h"
 #include "engine/media/AudioClip.h"

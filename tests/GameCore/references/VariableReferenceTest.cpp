@@ -1,4 +1,6 @@
-#include "GameCore/references/References.h"
+#include "GameCore/references/FloatReference.h"
+#include "GameCore/references/IntReference.h"
+#include "GameCore/references/StringReference.h"
 #include "RuntimeFixture.h"
 
 #include <gtest/gtest.h>

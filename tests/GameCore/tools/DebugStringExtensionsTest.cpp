@@ -1,5 +1,7 @@
 #include "GameCore/tools/DebugStringExtensions.h"
 
+#include "GameCore/events/SceneEventInt.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/tools/DebugLogSettings.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Component.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GameCore/references/RuntimeSets.h"
+#include "GameCore/references/FloatRuntimeSet.h"
+#include "GameCore/references/IntRuntimeSet.h"
 #include "RuntimeFixture.h"
 #include "progression/stats/StatType.h"
 

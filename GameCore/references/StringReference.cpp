@@ -1,0 +1,10 @@
+#include "GameCore/references/StringReference.h"
+
+namespace GameCore {
+
+std::string StringReference::operator+=(const std::string& text) {
+    SetValue(value() + text);
+    return value();
+}
+
+} // namespace GameCore
