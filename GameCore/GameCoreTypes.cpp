@@ -3,6 +3,7 @@
 #include "GameCore/actions/RegisterActions.h"
 #include "GameCore/conditions/RegisterConditions.h"
 #include "GameCore/events/RegisterEvents.h"
+#include "GameCore/localization/RegisterLocalization.h"
 #include "GameCore/pool/RegisterPool.h"
 #include "GameCore/references/RegisterReferences.h"
 #include "GameCore/selectors/RegisterSelectors.h"
@@ -18,6 +19,7 @@ void RegisterGameCoreTypes() {
     RegisterEvents(registry);
     RegisterReferences(registry);
     RegisterSelectors(registry);
+    RegisterLocalization(registry);
     RegisterTools(registry);
     RegisterConditions(registry);
     RegisterPool(registry);

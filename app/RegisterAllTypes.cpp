@@ -9,6 +9,8 @@
 #include "progression/ProgressionTypes.h"
 #include "sample/RegisterSample.h"
 #include "spawning/SpawningTypes.h"
+#include "waypoints_tool/WaypointsToolTypes.h"
+#include "world/WorldTypes.h"
 
 void RegisterAllTypes() {
     Engine::RegisterHostTypes();
@@ -17,6 +19,8 @@ void RegisterAllTypes() {
     QuestEngine::RegisterMissionTypes();
     QuestEngine::RegisterProgressionTypes();
     QuestEngine::RegisterMetaTypes();
+    WaypointsSystemTool::RegisterWaypointsToolTypes();
+    QuestEngine::RegisterWorldTypes();
     Brindle::RegisterSpawningTypes();
     Sample::RegisterSample(Engine::TypeRegistry::Instance());
 }
