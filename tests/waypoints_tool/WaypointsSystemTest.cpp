@@ -16,7 +16,12 @@ namespace {
 
 class WaypointsSystemTest : public Testing::RuntimeFixture {
 protected:
-    WaypointsSystem* system = Entity::Create("Painter")->AddComponent<WaypointsSystem>();
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        system = Entity::Create("Painter")->AddComponent<WaypointsSystem>();
+    }
+
+    WaypointsSystem* system = nullptr;
 };
 
 TEST_F(WaypointsSystemTest, DefaultsAndSpacingStepsWithoutBounds) {
