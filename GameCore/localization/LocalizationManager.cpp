@@ -1,11 +1,11 @@
 #include "GameCore/localization/LocalizationManager.h"
 
 #include "GameCore/tools/DebugStringExtensions.h"
-#include "engine/content/Content.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Content.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/services/Application.h"
 #include "engine/services/ServiceRegistry.h"
 #include "engine/text/Format.h"

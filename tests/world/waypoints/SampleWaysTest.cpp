@@ -1,7 +1,7 @@
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/runtime/Content.h"
 #include "world/waypoints/Explorer.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ class SampleWaysTest : public Testing::RuntimeFixture {};
 TEST_F(SampleWaysTest, TenNpcsKeepWalkingTheSampleWaysForFiveMinutes) {
     StartRuntime((Testing::SourceDir() / "content").string());
     ASSERT_TRUE(runtime().LoadScene("Game"));
-    ASSERT_TRUE(runtime().System<NavigationWorld>().hasMesh());
+    NavMeshHit ground;
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 0, 15}, ground, 1)); // the roads lie on the built mesh
     Entity* npcs = Entity::FindByName("Npcs");
     ASSERT_NE(npcs, nullptr);
     ASSERT_EQ(npcs->childCount(), 10u);
