@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GameCore/references/References.h"
+#include "GameCore/references/BoolReference.h"
+#include "GameCore/references/FloatReference.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 

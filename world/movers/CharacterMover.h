@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/references/References.h"
+#include "GameCore/references/FloatReference.h"
 #include "engine/core/Component.h"
 #include "engine/events/SceneEvent.h"
 #include "engine/math/Vector2.h"
