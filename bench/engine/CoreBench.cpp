@@ -2,7 +2,6 @@
 
 #include "engine/HostTypes.h"
 #include "engine/core/Entity.h"
-#include "engine/events/Delegate.h"
 #include "engine/events/SceneEvent.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
@@ -10,17 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <unistd.h>
 
 using namespace Engine;
 
 namespace {
-
-int sink = 0;
-void Count(int v) {
-    sink += v;
-}
 
 class Target : public Component {
 public:
@@ -39,25 +32,6 @@ protected:
 };
 
 constexpr int kHandlers = 64;
-
-void BM_VectorOfStdFunction(benchmark::State& state) {
-    std::vector<std::function<void(int)>> handlers(kHandlers, [](int v) { Count(v); });
-    for (auto _ : state)
-        for (const auto& h : handlers)
-            h(1);
-    state.SetItemsProcessed(state.iterations() * kHandlers);
-}
-BENCHMARK(BM_VectorOfStdFunction);
-
-void BM_DelegateInvoke(benchmark::State& state) {
-    Delegate<void(int)> d;
-    for (int i = 0; i < kHandlers; ++i)
-        d.Add([](int v) { Count(v); });
-    for (auto _ : state)
-        d.Invoke(1);
-    state.SetItemsProcessed(state.iterations() * kHandlers);
-}
-BENCHMARK(BM_DelegateInvoke);
 
 void BM_SceneEventPersistentCall(benchmark::State& state) {
     Engine::RegisterHostTypes();
