@@ -5,7 +5,6 @@
 #include "engine/events/SceneEvent.h"
 #include "engine/reflect/TypeBuilder.h"
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -41,30 +40,11 @@ struct VariableReference {
         _onValueChanged.Invoke(value);
     }
 
-    /// Subscribes `handler` to changes of the referenced value; the token removes it.
-    Engine::DelegateToken AddOnValueChanged(std::function<void(TValue)> handler) {
-        Subscription subscription;
-        subscription.token = Engine::DelegateToken{nextToken_++};
-        if (TVariable* variable = LinkedVariable()) {
-            subscription.variable = Engine::Ref<TVariable>(variable);
-            subscription.inner = variable->OnValueChanged.Add(std::move(handler));
-        } else {
-            subscription.inner = _onValueChanged.AddListener(std::move(handler));
-        }
-        subscriptions_.push_back(subscription);
-        return subscription.token;
-    }
-    /// Stops a handler added with AddOnValueChanged; false when the token is unknown.
-    bool RemoveOnValueChanged(Engine::DelegateToken token) {
-        const auto it = std::find_if(subscriptions_.begin(), subscriptions_.end(),
-                                     [&](const Subscription& s) { return s.token == token; });
-        if (it == subscriptions_.end()) return false;
-        if (it->variable.IsNull())
-            _onValueChanged.RemoveListener(it->inner);
-        else if (TVariable* variable = it->variable.get())
-            variable->OnValueChanged.Remove(it->inner);
-        subscriptions_.erase(it);
-        return true;
+    /// Subscribes `handler` to changes of the referenced value until the connection goes away.
+    [[nodiscard]] Engine::Connection ConnectOnValueChanged(std::function<void(TValue)> handler) {
+        if (TVariable* variable = LinkedVariable())
+            return variable->OnValueChanged.Connect(std::move(handler));
+        return _onValueChanged.Connect(std::move(handler));
     }
 
     template <class T>
@@ -77,15 +57,6 @@ struct VariableReference {
 
 protected:
     [[nodiscard]] TVariable* LinkedVariable() const { return UseConstant ? nullptr : Variable.get(); }
-
-private:
-    struct Subscription {
-        Engine::DelegateToken token;
-        Engine::DelegateToken inner;
-        Engine::Ref<TVariable> variable; // null handle: subscribed to the constant's event
-    };
-    std::vector<Subscription> subscriptions_;
-    uint64_t nextToken_ = 1;
 };
 
 } // namespace GameCore

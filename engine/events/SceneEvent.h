@@ -65,6 +65,14 @@ public:
     DelegateToken AddListener(T* object, Method method) {
         return listeners_.Add(object, method);
     }
+    /// Adds a runtime listener, removed when the returned connection goes away.
+    [[nodiscard]] Connection Connect(std::function<void(Args...)> listener) {
+        return listeners_.Connect(std::move(listener));
+    }
+    template <class T, class Method>
+    [[nodiscard]] Connection Connect(T* object, Method method) {
+        return listeners_.Connect(object, method);
+    }
     bool RemoveListener(DelegateToken token) { return listeners_.Remove(token); }
     template <class T, class Method>
     bool RemoveListener(T* object, Method method) {

@@ -81,7 +81,7 @@ void AMission::StartNextTask() {
 }
 
 void AMission::OnTaskCompleted(ITask* task) {
-    task->OnTaskCompleteSceneAction().Remove(this, &AMission::OnTaskCompleted);
+    taskCompleted_.Reset();
     if (runningTask_.get() == task) runningTask_.Reset();
     OnMissionProgress();
     if (!task->HaveRewards())
@@ -91,9 +91,8 @@ void AMission::OnTaskCompleted(ITask* task) {
 }
 
 void AMission::StartTask(ITask* task) {
-    // Removing first keeps one registration when a task is started again before it completed.
-    task->OnTaskCompleteSceneAction().Remove(this, &AMission::OnTaskCompleted);
-    task->OnTaskCompleteSceneAction().Add(this, &AMission::OnTaskCompleted);
+    // Replacing the connection keeps one registration when a task is started again before it completed.
+    taskCompleted_ = task->OnTaskCompleteSceneAction().Connect(this, &AMission::OnTaskCompleted);
     runningTask_ = task;
     task->StartTask();
 }
@@ -117,8 +116,8 @@ void AMission::OnMissionComplete() {
 void AMission::StopRunningTask() {
     ITask* task = runningTask_.get();
     runningTask_.Reset();
+    taskCompleted_.Reset();
     if (!task) return;
-    task->OnTaskCompleteSceneAction().Remove(this, &AMission::OnTaskCompleted);
     if (auto* monoTask = dynamic_cast<AMonoTask*>(task)) monoTask->StopTask();
 }
 

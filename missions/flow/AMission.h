@@ -82,7 +82,8 @@ private:
     MissionAction onMissionStartedSceneAction_;
     MissionAction onMissionProgressSceneAction_;
     MissionAction onMissionCompleteSceneAction_;
-    Engine::Ref<ITask> runningTask_; // started by this mission and not yet reported complete
+    Engine::Ref<ITask> runningTask_;   // started by this mission and not yet reported complete
+    Engine::Connection taskCompleted_; // to the running task's completion
     bool waitingForContinue_ = false;
 };
 

@@ -27,10 +27,12 @@ void AMissionController::ChooseMission() {
         Engine::Log::Error(err("Controller ") + mb(name()) + err(" has no mission to start"), this);
         return;
     }
-    // Removing first keeps one registration when the running mission is chosen again.
-    StopListening(mission);
-    mission->OnMissionCompleteSceneAction().Add(this, &AMissionController::OnMissionComplete);
-    mission->OnMissionProgressSceneAction().Add(this, &AMissionController::OnMissionProgress);
+    // Only the chosen mission is heard, once, also when the running mission is chosen again.
+    missionConnections_.Clear();
+    missionConnections_ +=
+        mission->OnMissionCompleteSceneAction().Connect(this, &AMissionController::OnMissionComplete);
+    missionConnections_ +=
+        mission->OnMissionProgressSceneAction().Connect(this, &AMissionController::OnMissionProgress);
     if (debug) Engine::Log::Info(mb(name()) + " " + a("ChooseMission") + " " + PayloadText(mission), this);
     mission->StartMission();
     OnMissionChoosed.Invoke(this);
@@ -47,7 +49,7 @@ void AMissionController::ConfirmTask() {
 }
 
 void AMissionController::OnMissionComplete(IMission* mission) {
-    StopListening(mission);
+    missionConnections_.Clear();
     if (debug)
         Engine::Log::Info(mb(name()) + " " + a("OnMissionComplete") + " " + PayloadText(mission), this);
     OnMissionCompleteEvent.Invoke(mission);
@@ -57,11 +59,6 @@ void AMissionController::OnMissionComplete(IMission* mission) {
 void AMissionController::OnMissionProgress(IMission* mission) {
     _onProgress.Invoke();
     OnMissionProgressEvent.Invoke(mission);
-}
-
-void AMissionController::StopListening(IMission* mission) {
-    mission->OnMissionCompleteSceneAction().Remove(this, &AMissionController::OnMissionComplete);
-    mission->OnMissionProgressSceneAction().Remove(this, &AMissionController::OnMissionProgress);
 }
 
 void AMissionController::Describe(Engine::TypeBuilder<AMissionController>& t) {

@@ -58,7 +58,8 @@ protected:
 
 private:
     void OnMissionProgress(IMission* mission);
-    void StopListening(IMission* mission);
+
+    Engine::Connections missionConnections_; // to the chosen mission until it completes
 };
 
 } // namespace QuestEngine

@@ -4,8 +4,6 @@
 #include "engine/core/Entity.h"
 #include "engine/log/Log.h"
 
-#include <algorithm>
-
 namespace QuestEngine {
 
 using namespace GameCore::DebugStringExtensions;
@@ -77,46 +75,31 @@ void MissionsSystem::Start() {
 }
 
 void MissionsSystem::OnDestroy() {
-    for (const Engine::Ref<AMissionController>& candidate : _aMissionControllers)
-        if (AMissionController* controller = candidate.get())
-            controller->OnMissionChoosed.Remove(this, &MissionsSystem::SetCurrentMission);
-    const std::vector<Engine::Ref<AMissionController>> forwarded = forwarded_;
-    for (const Engine::Ref<AMissionController>& controller : forwarded)
-        if (AMissionController* live = controller.get()) StopForwarding(live);
-    forwarded_.clear();
+    choices_.Clear();
+    relays_.clear();
 }
 
 void MissionsSystem::ListenToControllers() {
+    choices_.Clear();
     for (const Engine::Ref<AMissionController>& candidate : _aMissionControllers)
-        if (AMissionController* controller = candidate.get()) {
-            controller->OnMissionChoosed.Remove(this, &MissionsSystem::SetCurrentMission);
-            controller->OnMissionChoosed.Add(this, &MissionsSystem::SetCurrentMission);
-        }
+        if (AMissionController* controller = candidate.get())
+            choices_ += controller->OnMissionChoosed.Connect(this, &MissionsSystem::SetCurrentMission);
 }
 
 void MissionsSystem::SetCurrentMission(AMissionController* controller) {
-    const std::vector<Engine::Ref<AMissionController>> forwarded = forwarded_;
-    for (const Engine::Ref<AMissionController>& other : forwarded)
-        if (AMissionController* live = other.get(); live && live != controller) StopForwarding(live);
-    std::erase_if(forwarded_,
-                  [&](const Engine::Ref<AMissionController>& other) { return other.get() != controller; });
+    std::erase_if(relays_, [&](const Relay& relay) { return relay.controller.get() != controller; });
     Forward(controller);
     _current = controller;
 }
 
 void MissionsSystem::Forward(AMissionController* controller) {
-    const Engine::Ref<AMissionController> ref(controller);
-    if (std::find(forwarded_.begin(), forwarded_.end(), ref) != forwarded_.end()) return;
-    controller->OnMissionStartedEvent.Add(this, &MissionsSystem::ForwardStarted);
-    controller->OnMissionProgressEvent.Add(this, &MissionsSystem::ForwardProgress);
-    controller->OnMissionCompleteEvent.Add(this, &MissionsSystem::ForwardComplete);
-    forwarded_.push_back(ref);
-}
-
-void MissionsSystem::StopForwarding(AMissionController* controller) {
-    controller->OnMissionStartedEvent.Remove(this, &MissionsSystem::ForwardStarted);
-    controller->OnMissionProgressEvent.Remove(this, &MissionsSystem::ForwardProgress);
-    controller->OnMissionCompleteEvent.Remove(this, &MissionsSystem::ForwardComplete);
+    for (const Relay& relay : relays_)
+        if (relay.controller.get() == controller) return;
+    Relay relay{Engine::Ref<AMissionController>(controller), {}};
+    relay.connections += controller->OnMissionStartedEvent.Connect(this, &MissionsSystem::ForwardStarted);
+    relay.connections += controller->OnMissionProgressEvent.Connect(this, &MissionsSystem::ForwardProgress);
+    relay.connections += controller->OnMissionCompleteEvent.Connect(this, &MissionsSystem::ForwardComplete);
+    relays_.push_back(std::move(relay));
 }
 
 void MissionsSystem::Describe(Engine::TypeBuilder<MissionsSystem>& t) {

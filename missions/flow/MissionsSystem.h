@@ -51,13 +51,19 @@ private:
     // events are relayed from then on.
     void SetCurrentMission(AMissionController* controller);
     void Forward(AMissionController* controller);
-    void StopForwarding(AMissionController* controller);
     void ForwardStarted(IMission* mission) { _onMissionStarted.Invoke(mission); }
     void ForwardProgress(IMission* mission) { _onMissionProgress.Invoke(mission); }
     void ForwardComplete(IMission* mission) { _onMissionComplete.Invoke(mission); }
 
     Engine::Ref<AMissionController> _current;
-    std::vector<Engine::Ref<AMissionController>> forwarded_; // controllers whose events are relayed
+    // A controller whose mission events are relayed, with the connections to them.
+    struct Relay {
+        Engine::Ref<AMissionController> controller;
+        Engine::Connections connections;
+    };
+
+    Engine::Connections choices_; // to every controller's OnMissionChoosed
+    std::vector<Relay> relays_;
 };
 
 } // namespace QuestEngine

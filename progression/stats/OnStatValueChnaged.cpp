@@ -19,8 +19,7 @@ Engine::Routine OnStatValueChnaged::Subscribe() {
     StatType* stat = _stat.get();
     if (!stat) co_return;
     _currentValue = stat->Current_value();
-    subscription_ = stat->OnValueChanged().AddListener(this, &OnStatValueChnaged::OnValueChanged);
-    subscribed_ = true;
+    statChanged_ = stat->OnValueChanged().Connect(this, &OnStatValueChnaged::OnValueChanged);
 }
 
 void OnStatValueChnaged::OnValueChanged(float value) {
@@ -29,9 +28,7 @@ void OnStatValueChnaged::OnValueChanged(float value) {
 }
 
 void OnStatValueChnaged::OnDestroy() {
-    if (!subscribed_) return;
-    if (StatType* stat = _stat.get()) stat->OnValueChanged().RemoveListener(subscription_);
-    subscribed_ = false;
+    statChanged_.Reset();
 }
 
 void OnStatValueChnaged::Describe(Engine::TypeBuilder<OnStatValueChnaged>& t) {

@@ -27,8 +27,7 @@ protected:
 private:
     Engine::Routine Subscribe();
 
-    Engine::DelegateToken subscription_{};
-    bool subscribed_ = false;
+    Engine::Connection statChanged_;
 };
 
 } // namespace QuestEngine

@@ -24,14 +24,14 @@ bool RefillStat::EnouthMoney() const {
 }
 
 void RefillStat::Awake() {
-    countSubscription_ = _count.AddOnValueChanged([self = Engine::Ref<RefillStat>(this)](int count) {
+    countChanged_ = _count.ConnectOnValueChanged([self = Engine::Ref<RefillStat>(this)](int count) {
         if (self) self->UpdateCountView(count);
     });
     UpdateCountView(_count.value());
 }
 
 void RefillStat::OnDestroy() {
-    _count.RemoveOnValueChanged(countSubscription_);
+    countChanged_.Reset();
 }
 
 void RefillStat::UpdateCountView(int count) {

@@ -54,7 +54,7 @@ protected:
 private:
     [[nodiscard]] bool AdLoaded() const;
 
-    Engine::DelegateToken countSubscription_{};
+    Engine::Connection countChanged_;
 };
 
 } // namespace QuestEngine

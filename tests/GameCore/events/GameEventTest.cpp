@@ -84,6 +84,48 @@ TEST_F(GameEventTest, ChangesDuringARaise) {
     ASSERT_NE(late, nullptr);
 }
 
+TEST_F(GameEventTest, NestedRaisesAndReRegistrationDuringARaise) {
+    GameEvent* event = runtime().CreateAsset<GameEvent>("Ping");
+    Listen(event, "A");
+    GameEventListener* b = Listen(event, "B");
+    GameEventListener* c = Listen(event, "C");
+    bool nested = false;
+    // C raises the event again from its response; there B leaves and registers again at the end.
+    c->_responce.AddListener([&] {
+        if (nested) return;
+        nested = true;
+        event->Raise();
+    });
+    b->_responce.AddListener([&] {
+        if (calls.size() != 3) return;
+        b->SetEnabled(false);
+        b->SetEnabled(true);
+    });
+    event->Raise();
+    // Outer: C, then (nested: C, B, A), then B is skipped (it registered again during the raise), A.
+    EXPECT_EQ(calls, (std::vector<std::string>{"C", "C", "B", "A", "A"}));
+    calls.clear();
+    event->Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(event->eventListeners.Count(), 3u);
+}
+
+TEST_F(GameEventTest, DestroyedListenersAreDroppedFromTheList) {
+    GameEvent* event = runtime().CreateAsset<GameEvent>("Ping");
+    Listen(event, "A");
+    // Registered by hand while disabled, so destroying it does not unregister it.
+    Entity* entity = Entity::Create("Manual");
+    entity->SetActive(false);
+    auto* manual = entity->AddComponent<GameEventListener>();
+    manual->_responce.AddListener([this] { calls.push_back("Manual"); });
+    event->RegisterListener(manual);
+    Engine::DestroyImmediate(entity);
+    EXPECT_EQ(event->eventListeners.Count(), 2u);
+    event->Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(event->eventListeners.Count(), 1u);
+}
+
 TEST_F(GameEventTest, TypedListenersTransformThePayload) {
     auto* flags = runtime().CreateAsset<GameEventBool>("Flag");
     Entity* entity = Entity::Create("Listeners");

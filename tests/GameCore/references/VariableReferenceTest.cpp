@@ -68,20 +68,22 @@ TEST_F(VariableReferenceTest, FloatOperatorsLeaveTheReferenceAndDefaults) {
     EXPECT_EQ(label += "b", "ab");
 }
 
-TEST_F(VariableReferenceTest, ChangeHandlersFollowTheVariableUntilRemoved) {
+TEST_F(VariableReferenceTest, ChangeHandlersFollowTheVariableUntilDisconnected) {
     IntVariable* level = runtime().CreateAsset<IntVariable>("Level");
     IntReference reference;
     reference.Variable = Engine::Ref<IntVariable>(level);
     std::vector<int> seen;
-    const Engine::DelegateToken token = reference.AddOnValueChanged([&](int v) { seen.push_back(v); });
+    Engine::Connection connection = reference.ConnectOnValueChanged([&](int v) { seen.push_back(v); });
     level->SetValue(3);
-    EXPECT_TRUE(reference.RemoveOnValueChanged(token));
+    EXPECT_TRUE(connection.Connected());
+    connection.Reset();
     level->SetValue(4);
     EXPECT_EQ(seen, std::vector<int>{3});
-    EXPECT_FALSE(reference.RemoveOnValueChanged(token));
+    EXPECT_FALSE(connection.Connected());
 
     IntReference constant(1);
-    constant.AddOnValueChanged([&](int v) { seen.push_back(v); });
+    const Engine::Connection constantConnection =
+        constant.ConnectOnValueChanged([&](int v) { seen.push_back(v); });
     constant.SetValue(8);
     EXPECT_EQ(seen, (std::vector<int>{3, 8}));
 }
