@@ -4,7 +4,7 @@
 #include "GameCore/events/GameEventListener.h"
 #include "RegisterAllTypes.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
