@@ -8,6 +8,7 @@
 #include "GameCore/references/RegisterReferences.h"
 #include "GameCore/selectors/RegisterSelectors.h"
 #include "GameCore/tools/RegisterTools.h"
+#include "GameCore/tweens/RegisterTweens.h"
 #include "GameCore/variables/RegisterVariables.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -24,6 +25,7 @@ void RegisterGameCoreTypes() {
     RegisterConditions(registry);
     RegisterPool(registry);
     RegisterActions(registry);
+    RegisterTweens(registry);
 }
 
 } // namespace GameCore

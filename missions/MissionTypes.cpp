@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "missions/flow/RegisterFlow.h"
+#include "missions/hud/RegisterHud.h"
 #include "missions/requirements/RegisterRequirements.h"
 #include "missions/rewards/RegisterRewards.h"
 
@@ -12,6 +13,7 @@ void RegisterMissionTypes() {
     RegisterRewards(registry);
     RegisterRequirements(registry);
     RegisterFlow(registry);
+    RegisterHud(registry);
 }
 
 } // namespace QuestEngine

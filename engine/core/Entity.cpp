@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeindex>
 
 namespace Engine {
 
@@ -33,6 +34,14 @@ Entity* Entity::Create(std::string name) {
 
 Entity* Entity::Create(std::string name, Entity* parent) {
     Entity* entity = CreateDetached(std::move(name), nullptr);
+    entity->FinishCreation(parent);
+    return entity;
+}
+
+Entity* Entity::CreateWithTransform(std::string name, Entity* parent, std::unique_ptr<Transform> transform) {
+    if (const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*transform))))
+        transform->SetTypeName(type->name);
+    Entity* entity = CreateDetached(std::move(name), std::move(transform));
     entity->FinishCreation(parent);
     return entity;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,14 @@ public:
     static Entity* Create(std::string name = "GameObject");
     /// A new entity under `parent` (null: root of the active scene).
     static Entity* Create(std::string name, Entity* parent);
+    /// A new entity under `parent` (null: root of the active scene) whose transform is a `T`, a
+    /// registered transform type: `Entity::CreateWith<RectTransform>("Icon", canvas)` for UI built in
+    /// code.
+    template <class T>
+    static Entity* CreateWith(std::string name, Entity* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, T>);
+        return CreateWithTransform(std::move(name), parent, std::make_unique<T>());
+    }
 
     ~Entity() override;
 
@@ -103,6 +112,8 @@ private:
 
     Entity(std::string name, std::unique_ptr<Transform> transform);
     static Entity* CreateDetached(std::string name, std::unique_ptr<Transform> transform);
+    static Entity* CreateWithTransform(std::string name, Entity* parent,
+                                       std::unique_ptr<Transform> transform);
     void AttachComponent(Component& component);
     /// Initialises and runs hooks for a component just added.
     void OnComponentAdded(Component& component);
