@@ -176,5 +176,22 @@ TEST_F(WidgetsTest, RichLabelKeepsInlineSpriteTagsAndWidgetsTween) {
     EXPECT_EQ(image->fillAmount(), 1);
 }
 
+class WidgetsCode : public Testing::RuntimeFixture {};
+
+TEST_F(WidgetsCode, EntitiesWithARectTransformCanBeBuiltInCode) {
+    Entity* canvas = Entity::CreateWith<RectTransform>("Canvas");
+    Entity* icon = Entity::CreateWith<RectTransform>("Icon", canvas);
+    auto* rect = dynamic_cast<RectTransform*>(&icon->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->typeName(), "Engine.RectTransform");
+    EXPECT_EQ(icon->parent(), canvas);
+    EXPECT_TRUE(icon->activeInHierarchy());
+    rect->SetAnchoredPosition(Vector2(10, 20));
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(10, 20));
+    // Clones keep the kind of transform.
+    Entity* copy = Instantiate(*icon);
+    EXPECT_NE(dynamic_cast<RectTransform*>(&copy->transform()), nullptr);
+}
+
 } // namespace
 } // namespace Engine
