@@ -1,10 +1,10 @@
 #include "GameCore/tweens/UIParticleSystem.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "missions/hud/TutorialButton.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace QuestEngine {
 

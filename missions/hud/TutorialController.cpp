@@ -1,7 +1,7 @@
 #include "missions/hud/TutorialController.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace QuestEngine {
 

@@ -2,9 +2,8 @@
 
 #include "GameCore/tweens/ImageFillProgressor.h"
 #include "RuntimeFixture.h"
-#include "engine/content/Content.h"
-#include "engine/core/Runtime.h"
 #include "engine/media/Sprite.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "missions/flow/AMonoTask.h"
 #include "missions/hud/MissionMiniBoxTweenAimation.h"

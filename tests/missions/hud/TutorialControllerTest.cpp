@@ -2,7 +2,7 @@
 
 #include "GameCore/variables/TransformVariable.h"
 #include "RuntimeFixture.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 
