@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"

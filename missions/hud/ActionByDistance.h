@@ -1,7 +1,8 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
-#include "GameCore/references/References.h"
+#include "GameCore/events/SceneEventBool.h"
+#include "GameCore/references/FloatReference.h"
+#include "GameCore/references/TransformReference.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
 

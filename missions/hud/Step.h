@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/variables/TransformVariable.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Transform.h"
