@@ -1,7 +1,11 @@
 #include "engine/events/SceneEvent.h"
 
 #include "engine/core/Entity.h"
+#include "engine/events/internal/PersistentCallJson.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/internal/FieldCodec.h"
+
+#include <climits>
 
 namespace Engine {
 
@@ -92,7 +96,7 @@ std::string DescribeOverloads(Object& object, std::string_view method) {
 }
 
 void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
-              std::vector<PersistentCall>& calls, LoadContext& context) {
+              std::vector<PersistentCall>& calls, JsonLoadContext& context) {
     if (!json.is_object())
         return context.Error("expected a call {\"target\": ..., \"method\": ...}, found " + JsonKind(json));
     for (const auto& [key, value] : json.items())
@@ -138,14 +142,25 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
             call.argument = arg.get<bool>();
         } else if (arg.is_number_integer() && mode != "float") {
             found = FindOn(*target, method, exact({typeid(int)}));
-            call.argument = arg.get<int>();
-            if (!found.operation) {
+            if (found.operation) {
+                const double number = arg.get<double>();
+                if (number < INT_MIN || number > INT_MAX) {
+                    LoadContext::Scope argScope(context, "arg");
+                    return context.Error("integer " + arg.dump() + " out of range for int");
+                }
+                call.argument = arg.get<int>();
+            } else {
                 found = FindOn(*target, method, exact({typeid(float)}));
                 call.argument = arg.get<float>();
             }
         } else if (arg.is_number()) {
             found = FindOn(*target, method, exact({typeid(float)}));
-            call.argument = arg.get<float>();
+            double number = 0;
+            {
+                LoadContext::Scope argScope(context, "arg");
+                if (!ReadFinite(arg, sizeof(float), number, context)) return;
+            }
+            call.argument = static_cast<float>(number);
         } else if (arg.is_string()) {
             found = FindOn(*target, method, exact({typeid(std::string)}));
             call.argument = arg.get<std::string>();
@@ -191,7 +206,7 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
 } // namespace
 
 void LoadPersistentCalls(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
-                         std::vector<PersistentCall>& calls, LoadContext& context) {
+                         std::vector<PersistentCall>& calls, JsonLoadContext& context) {
     if (!json.is_array()) return context.Error("expected a list of calls, found " + JsonKind(json));
     for (size_t i = 0; i < json.size(); ++i) {
         LoadContext::Scope scope(context, i);

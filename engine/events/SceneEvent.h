@@ -32,13 +32,6 @@ struct PersistentCall {
     bool CallWithoutEventArguments() const;
 };
 
-namespace detail {
-/// Reads the authored calls of a scene event whose arguments have the given types.
-void LoadPersistentCalls(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
-                         std::vector<PersistentCall>& calls, LoadContext& context);
-nlohmann::json DumpPersistentCalls(const std::vector<PersistentCall>& calls);
-} // namespace detail
-
 /// The authored wiring of an event with zero to two arguments.
 ///
 /// `Invoke` calls the persistent calls in authored order, then the runtime listeners in order of
@@ -99,8 +92,6 @@ public:
         calls_ = std::make_shared<std::vector<PersistentCall>>(std::move(calls));
     }
 
-    static std::vector<std::type_index> ArgumentTypes() { return {std::type_index(typeid(Args))...}; }
-
 private:
     static void Call(const PersistentCall& call, const Args&... args) {
         if (call.mode != PersistentCall::Mode::Dynamic) {
@@ -118,26 +109,23 @@ private:
     Delegate<void(Args...)> listeners_;
 };
 
+/// Content gives a scene event as its list of authored calls.
 template <class... Args>
-struct FieldTraits<SceneEvent<Args...>> {
-    static void Load(const nlohmann::json& json, SceneEvent<Args...>& value, LoadContext& context) {
-        std::vector<PersistentCall> calls;
-        detail::LoadPersistentCalls(json, SceneEvent<Args...>::ArgumentTypes(), calls, context);
-        value.SetPersistentCalls(std::move(calls));
+struct FieldTraits<SceneEvent<Args...>> : detail::ValueTraits<SceneEvent<Args...>> {
+    using Event = SceneEvent<Args...>;
+    static const std::vector<PersistentCall>& Calls(const void* event) {
+        return static_cast<const Event*>(event)->persistentCalls();
     }
-    static void Clone(const SceneEvent<Args...>& from, SceneEvent<Args...>& to, CloneContext& context) {
-        std::vector<PersistentCall> calls = from.persistentCalls();
-        for (PersistentCall& call : calls) {
-            if (Object* target = call.target.get()) call.target = Ref<Object>(context.Remap(target));
-            if (auto* object = std::get_if<Ref<Object>>(&call.argument))
-                if (Object* argument = object->get()) *object = Ref<Object>(context.Remap(argument));
-        }
-        to.SetPersistentCalls(std::move(calls));
+    static void SetCalls(void* event, std::vector<PersistentCall> calls) {
+        static_cast<Event*>(event)->SetPersistentCalls(std::move(calls));
     }
-    static nlohmann::json Dump(const SceneEvent<Args...>& value) {
-        return detail::DumpPersistentCalls(value.persistentCalls());
-    }
-    static std::string Expected() { return "a list of calls [{\"target\": ..., \"method\": ...}]"; }
+
+    static constexpr FieldDescriptor descriptor = {.kind = FieldKind::SceneEvent,
+                                                   .type = &typeid(Event),
+                                                   .arguments = {&typeid(Args)...},
+                                                   .argumentCount = sizeof...(Args),
+                                                   .calls = &Calls,
+                                                   .setCalls = &SetCalls};
 };
 
 } // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,8 +19,7 @@ struct ContentError {
     [[nodiscard]] std::string ToString() const;
 };
 
-/// What field codecs see while content is read: the current JSON path, the error list, and the
-/// resolution of references.
+/// What the host's field readers see while content is read: the current JSON path and the error list.
 class LoadContext {
 public:
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
@@ -48,10 +46,6 @@ public:
         size_t length_;
     };
 
-    /// Resolves `{"asset": path}`, `{"ref": id}` or `{"template": path}`; null JSON gives null without
-    /// an error. Reports its own errors and returns null for them.
-    virtual Object* ResolveReference(const nlohmann::json& reference) = 0;
-
     /// Moves the errors of another context (a dependency loaded on the way) into this one.
     void Absorb(const std::vector<ContentError>& errors) {
         errors_.insert(errors_.end(), errors.begin(), errors.end());
@@ -70,7 +64,7 @@ private:
     std::vector<ContentError> errors_;
 };
 
-/// What field codecs see while Instantiate copies a tree: the map from originals to their clones.
+/// What the host's field copies see while Instantiate copies a tree: the map from originals to their clones.
 class CloneContext {
 public:
     void Map(const Object* original, Object* clone) { map_[original] = clone; }

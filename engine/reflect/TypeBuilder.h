@@ -101,8 +101,9 @@ public:
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-        info_.fields.push_back(FieldInfo{std::move(name), &CodecOf<M>(),
-                                         [member](void* self) -> void* { return &(Self(self)->*member); }});
+        info_.fields.push_back(FieldInfo{std::move(name), &DescriptorOf<M>(), [member](void* self) -> void* {
+                                             return detail::AsFieldValue(&(Self(self)->*member));
+                                         }});
         return *this;
     }
 
@@ -154,7 +155,7 @@ private:
 } // namespace Engine
 
 /// A field named as its member: `ENGINE_FIELD(t, _count)` is `t.Field("_count", &T::_count)`.
-#define ENGINE_FIELD(builder, member) \
+#define ENGINE_FIELD(builder, member)                                                                        \
     (builder).Field(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
 
 #include "engine/reflect/TypeRegistry.h"

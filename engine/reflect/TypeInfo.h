@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/reflect/FieldDescriptor.h"
+
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -10,26 +11,12 @@
 namespace Engine {
 
 class Object;
-class LoadContext;
-class CloneContext;
 
-/// How one C++ value type is read from content, copied for `Instantiate`, and shown for inspection.
-class FieldCodec {
-public:
-    virtual ~FieldCodec() = default;
-    /// Reads `json` into `value`; problems are reported to `context` at its current path.
-    virtual void Load(const nlohmann::json& json, void* value, LoadContext& context) const = 0;
-    /// Copies `from` into `to`, remapping references that point inside the cloned tree.
-    virtual void Clone(const void* from, void* to, CloneContext& context) const = 0;
-    /// The value as content JSON (references as their text form).
-    virtual nlohmann::json Dump(const void* value) const = 0;
-    /// What the codec expects, for error messages ("int", "reference to Engine.Entity").
-    [[nodiscard]] virtual std::string Expected() const = 0;
-};
-
+/// A field of a registered type.
 struct FieldInfo {
     std::string name;
-    const FieldCodec* codec = nullptr;
+    /// How the host reads, copies and shows values of the field's type.
+    const FieldDescriptor* descriptor = nullptr;
     /// The field inside an instance; `self` is the instance as its type's `self` pointer (see TypeInfo).
     std::function<void*(void* self)> access;
 };
@@ -59,10 +46,18 @@ public:
     /// Calls with one object parameter, converted to the parameter's type (null when it is not one).
     virtual bool InvokeWithObject(Object& target, Object* argument) const = 0;
 
+    /// Whether the parameters are exactly `P...`. Allocates nothing: scene events ask on every call.
+    template <class... P>
+    [[nodiscard]] bool HasParameters() const {
+        if (parameters_.size() != sizeof...(P)) return false;
+        [[maybe_unused]] size_t i = 0;
+        return ((parameters_[i++] == typeid(P)) && ...);
+    }
+
     /// The typed call for an exact parameter list, or null when the parameters differ.
     template <class... P>
     [[nodiscard]] const std::function<void(Object&, const P&...)>* Typed() const {
-        if (parameters_ != std::vector<std::type_index>{typeid(P)...}) return nullptr;
+        if (!HasParameters<P...>()) return nullptr;
         return static_cast<const std::function<void(Object&, const P&...)>*>(TypedErased());
     }
 

@@ -2,6 +2,7 @@
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/internal/FieldCodec.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -31,7 +32,7 @@ std::unique_ptr<Transform> NewTransformLike(const Transform& original) {
 void EntityCloner::CopyFields(const TypeInfo& type, Object& from, Object& to, CloneContext& context) {
     for (const TypeInfo* t = &type; t; t = t->base)
         for (const FieldInfo& field : t->fields)
-            field.codec->Clone(field.access(&from), field.access(&to), context);
+            detail::CloneField(*field.descriptor, field.access(&from), field.access(&to), context);
 }
 
 Entity* EntityCloner::CloneStructure(const Entity& original, CloneContext& context,

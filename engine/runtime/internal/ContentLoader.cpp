@@ -4,6 +4,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/internal/FieldCodec.h"
 #include "engine/runtime/Content.h"
 
 #include <fstream>
@@ -17,7 +18,7 @@ constexpr std::string_view kEntityKeys[] = {"id",     "name",      "tag",       
 } // namespace
 
 ContentLoader::ContentLoader(Content& content, std::string file)
-    : LoadContext(std::move(file)), content_(content) {}
+    : JsonLoadContext(std::move(file)), content_(content) {}
 
 bool ContentLoader::Parse() {
     std::ifstream in(content_.root() + "/" + file(), std::ios::binary);
@@ -53,7 +54,7 @@ void ContentLoader::LoadFields(const nlohmann::json& json, const TypeInfo& type,
             Error("unknown field '" + key + "' of " + type.name);
             continue;
         }
-        field->codec->Load(value, field->access(&object), *this);
+        detail::LoadField(value, *field->descriptor, field->access(&object), *this);
     }
 }
 

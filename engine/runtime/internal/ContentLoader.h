@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/ContentContext.h"
+#include "engine/reflect/internal/JsonLoadContext.h"
 
 #include <map>
 #include <memory>
@@ -18,7 +18,7 @@ struct TypeInfo;
 
 /// Reads one content file into objects, strictly: every problem is reported with the file, the JSON
 /// path and what was expected; a file with errors yields nothing.
-class ContentLoader final : public LoadContext {
+class ContentLoader final : public JsonLoadContext {
 public:
     ContentLoader(Content& content, std::string file);
 

@@ -180,8 +180,7 @@ TEST_F(DebugLinesTest, SecondClassesOfTheSameShapeListUnderTheirOwnNames) {
     Wire(second);
     EXPECT_EQ(DebugStringExtensions::Log(second), A("SceneGventgraphic") + ":\n" + target);
     // Content treats it as the scene event it extends.
-    EXPECT_EQ(Engine::CodecOf<SceneGventgraphic>().Dump(&second),
-              Engine::FieldTraits<SceneEventGraphic>::Dump(second));
+    EXPECT_EQ(&Engine::DescriptorOf<SceneGventgraphic>(), &Engine::DescriptorOf<SceneEventGraphic>());
     EXPECT_EQ(DebugStringExtensions::Log(SceneEventGraphic()), A("SceneEventGraphic") + ":\n");
     EXPECT_EQ(DebugStringExtensions::Log(DamageSystem::DamageEvent()), A("DamageEvent") + ":\n");
     EXPECT_EQ(DebugStringExtensions::Log(DamageSystem::SceneEventDamageValues()),

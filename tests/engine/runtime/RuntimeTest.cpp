@@ -1,6 +1,6 @@
 #include "RuntimeFixture.h"
 #include "engine/prefs/internal/SqlitePrefs.h"
-#include "engine/reflect/Inspector.h"
+#include "engine/reflect/internal/Inspector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "engine/reflect/Inspector.h"
+#include "engine/reflect/internal/Inspector.h"
 
 #include "engine/core/Entity.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/internal/FieldCodec.h"
 
 namespace Engine {
 
@@ -12,7 +13,7 @@ nlohmann::json Inspect(const Object& object) {
         const_cast<Object*>(&object); // field accessors take the object as `self`; nothing is written
     for (const TypeInfo* t = type; t; t = t->base)
         for (const FieldInfo& field : t->fields)
-            out[field.name] = field.codec->Dump(field.access(self));
+            out[field.name] = detail::DumpField(*field.descriptor, field.access(self));
     return out;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/reflect/ContentContext.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+class Object;
+
+/// A load context that also resolves the references written in content JSON.
+class JsonLoadContext : public LoadContext {
+public:
+    using LoadContext::LoadContext;
+
+    /// Resolves `{"asset": path}`, `{"ref": id}` or `{"template": path}`; null JSON gives null without
+    /// an error. Reports its own errors and returns null for them.
+    virtual Object* ResolveReference(const nlohmann::json& reference) = 0;
+};
+
+} // namespace Engine
