@@ -9,28 +9,6 @@
 
 namespace Engine {
 
-bool PersistentCall::CallWithoutEventArguments() const {
-    Object* object = target.get();
-    if (!object || !operation) return false;
-    const OperationInfo& op = *operation;
-    auto typed = [&](const auto& v) {
-        using V = std::decay_t<decltype(v)>;
-        if (const auto* call = op.Typed<V>()) (*call)(*object, v);
-    };
-    std::visit(
-        [&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>)
-                op.InvokeWithoutArguments(*object);
-            else if constexpr (std::is_same_v<V, Ref<Object>>)
-                op.InvokeWithObject(*object, v.get());
-            else
-                typed(v);
-        },
-        argument);
-    return true;
-}
-
 namespace detail {
 
 namespace {

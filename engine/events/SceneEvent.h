@@ -32,6 +32,24 @@ struct PersistentCall {
     bool CallWithoutEventArguments() const;
 };
 
+// Inline: scene events call it for every authored call of every invocation.
+inline bool PersistentCall::CallWithoutEventArguments() const {
+    Object* object = target.get();
+    if (!object || !operation) return false;
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                operation->Invoke(*object);
+            else if constexpr (std::is_same_v<V, Ref<Object>>)
+                operation->InvokeWithObject(*object, v.get());
+            else
+                operation->Invoke(*object, v);
+        },
+        argument);
+    return true;
+}
+
 /// The authored wiring of an event with zero to two arguments.
 ///
 /// `Invoke` calls the persistent calls in authored order, then the runtime listeners in order of
@@ -101,7 +119,7 @@ private:
         if constexpr (sizeof...(Args) > 0) {
             Object* target = call.target.get();
             if (!target) return;
-            if (const auto* typed = call.operation->template Typed<Args...>()) (*typed)(*target, args...);
+            call.operation->Invoke(*target, args...);
         }
     }
 

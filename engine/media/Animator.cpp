@@ -383,12 +383,10 @@ void Animator::Dispatch(const AnimationEvent& event) {
             bool called = false;
             if (op->parameters().empty())
                 called = op->InvokeWithoutArguments(*component);
-            else if (const auto* call = op->Typed<int>())
-                (*call)(*component, event.intParameter), called = true;
-            else if (const auto* call = op->Typed<float>())
-                (*call)(*component, event.floatParameter), called = true;
-            else if (const auto* call = op->Typed<std::string>())
-                (*call)(*component, event.stringParameter), called = true;
+            else if (op->Invoke(*component, event.intParameter) ||
+                     op->Invoke(*component, event.floatParameter) ||
+                     op->Invoke(*component, event.stringParameter))
+                called = true;
             else if (op->TakesObject() && op->AcceptsObject(event.objectReferenceParameter.get()))
                 called = op->InvokeWithObject(*component, event.objectReferenceParameter.get());
             if (called) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace Engine {
 
@@ -21,24 +22,10 @@ constexpr bool IsObjectPointer = std::is_pointer_v<D>&& std::is_class_v<std::rem
 template <class T, class C, class R, class Fn, class... P>
 class OperationImpl final : public OperationInfo {
 public:
-    using Typed = std::function<void(Object&, const std::decay_t<P>&...)>;
-
     OperationImpl(std::string name, Fn fn)
-        : OperationInfo(std::move(name), {std::type_index(typeid(std::decay_t<P>))...},
-                        {TypeNameForMessages<std::decay_t<P>>()...}),
-          typed_([fn](Object& target, const std::decay_t<P>&... args) {
-              (static_cast<T&>(target).*fn)(args...);
-          }) {}
-
-    bool InvokeWithoutArguments(Object& target) const override {
-        if constexpr (sizeof...(P) == 0) {
-            typed_(target);
-            return true;
-        } else {
-            (void)target;
-            return false;
-        }
-    }
+        : OperationInfo(std::move(name), {&typeid(std::decay_t<P>)...},
+                        {TypeNameForMessages<std::decay_t<P>>()...}, &Call),
+          fn_(fn) {}
 
     [[nodiscard]] bool TakesObject() const override {
         if constexpr (sizeof...(P) == 1)
@@ -58,7 +45,7 @@ public:
 
     bool InvokeWithObject(Object& target, Object* argument) const override {
         if constexpr (sizeof...(P) == 1 && (IsObjectPointer<std::decay_t<P>> && ...)) {
-            typed_(target, (argument ? dynamic_cast<std::decay_t<P>>(argument) : nullptr)...);
+            (static_cast<T&>(target).*fn_)((argument ? dynamic_cast<std::decay_t<P>>(argument) : nullptr)...);
             return true;
         } else {
             (void)target, (void)argument;
@@ -67,9 +54,17 @@ public:
     }
 
 private:
-    [[nodiscard]] const void* TypedErased() const override { return &typed_; }
+    static void Call(const OperationInfo& operation, Object& target, const void* const* arguments) {
+        CallWith(static_cast<const OperationImpl&>(operation).fn_, static_cast<T&>(target), arguments,
+                 std::index_sequence_for<P...>{});
+    }
+    template <size_t... I>
+    static void CallWith(Fn fn, T& target, [[maybe_unused]] const void* const* arguments,
+                         std::index_sequence<I...>) {
+        (target.*fn)(*static_cast<const std::decay_t<P>*>(arguments[I])...);
+    }
 
-    Typed typed_;
+    Fn fn_;
 };
 
 } // namespace detail
@@ -111,6 +106,7 @@ public:
     /// `t.Operation<int>("SetValue", &IntVariable::SetValue)`.
     template <class... P, class C, class R>
     TypeBuilder& Operation(std::string name, R (C::*fn)(P...)) {
+        static_assert(sizeof...(P) <= 2, "operations take at most two parameters");
         using Fn = R (C::*)(P...);
         info_.operations.push_back(
             std::make_unique<detail::OperationImpl<T, C, R, Fn, P...>>(std::move(name), fn));
@@ -118,6 +114,7 @@ public:
     }
     template <class... P, class C, class R>
     TypeBuilder& Operation(std::string name, R (C::*fn)(P...) const) {
+        static_assert(sizeof...(P) <= 2, "operations take at most two parameters");
         using Fn = R (C::*)(P...) const;
         info_.operations.push_back(
             std::make_unique<detail::OperationImpl<T, C, R, Fn, P...>>(std::move(name), fn));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -25,10 +26,11 @@ struct FieldInfo {
 /// Parameters are the decayed C++ types; at most two.
 class OperationInfo {
 public:
-    OperationInfo(std::string name, std::vector<std::type_index> parameters,
-                  std::vector<std::string> parameterNames)
-        : name_(std::move(name)), parameters_(std::move(parameters)),
-          parameterNames_(std::move(parameterNames)) {}
+    /// Calls `operation` on `target`; `arguments` holds the address of one value of each parameter type.
+    using ErasedCall = void (*)(const OperationInfo& operation, Object& target, const void* const* arguments);
+
+    OperationInfo(std::string name, std::vector<const std::type_info*> parameters,
+                  std::vector<std::string> parameterNames, ErasedCall call);
     virtual ~OperationInfo() = default;
 
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -36,8 +38,26 @@ public:
     /// "SetValue(int)" for messages.
     [[nodiscard]] std::string Signature() const;
 
+    /// Whether the parameters are exactly `P...`.
+    template <class... P>
+    [[nodiscard]] bool HasParameters() const {
+        if (parameterCount_ != sizeof...(P)) return false;
+        [[maybe_unused]] size_t i = 0;
+        return (SameType(parameterTypes_[i++], typeid(P)) && ...);
+    }
+
+    /// Calls the operation when its parameters are exactly the arguments' types; false (and no call)
+    /// otherwise. Allocates nothing: scene events call through it on every invocation.
+    template <class... P>
+    bool Invoke(Object& target, const P&... arguments) const {
+        if (!HasParameters<P...>()) return false;
+        const void* addresses[] = {static_cast<const void*>(&arguments)..., nullptr};
+        call_(*this, target, addresses);
+        return true;
+    }
+
     /// Calls an operation without parameters. Returns false when the operation takes parameters.
-    virtual bool InvokeWithoutArguments(Object& target) const = 0;
+    bool InvokeWithoutArguments(Object& target) const { return Invoke(target); }
 
     /// Whether the operation takes one object parameter (a pointer to an object type or interface).
     [[nodiscard]] virtual bool TakesObject() const = 0;
@@ -46,25 +66,13 @@ public:
     /// Calls with one object parameter, converted to the parameter's type (null when it is not one).
     virtual bool InvokeWithObject(Object& target, Object* argument) const = 0;
 
-    /// Whether the parameters are exactly `P...`. Allocates nothing: scene events ask on every call.
-    template <class... P>
-    [[nodiscard]] bool HasParameters() const {
-        if (parameters_.size() != sizeof...(P)) return false;
-        [[maybe_unused]] size_t i = 0;
-        return ((parameters_[i++] == typeid(P)) && ...);
-    }
-
-    /// The typed call for an exact parameter list, or null when the parameters differ.
-    template <class... P>
-    [[nodiscard]] const std::function<void(Object&, const P&...)>* Typed() const {
-        if (!HasParameters<P...>()) return nullptr;
-        return static_cast<const std::function<void(Object&, const P&...)>*>(TypedErased());
-    }
-
-protected:
-    [[nodiscard]] virtual const void* TypedErased() const = 0;
-
 private:
+    static bool SameType(const std::type_info* a, const std::type_info& b) { return a == &b || *a == b; }
+
+    // The call and the parameter types first and inline: checked on every scene event call.
+    ErasedCall call_;
+    const std::type_info* parameterTypes_[2] = {nullptr, nullptr};
+    size_t parameterCount_ = 0;
     std::string name_;
     std::vector<std::type_index> parameters_;
     std::vector<std::string> parameterNames_;

@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -88,6 +89,17 @@ void* TypeInfo::SelfAs(void* self, const TypeInfo& ancestor) const {
     for (const TypeInfo* t = this; t && t != &ancestor; t = t->base)
         if (t->upcastRecord) self = t->upcastRecord(self);
     return self;
+}
+
+OperationInfo::OperationInfo(std::string name, std::vector<const std::type_info*> parameters,
+                             std::vector<std::string> parameterNames, ErasedCall call)
+    : call_(call), parameterCount_(parameters.size()), name_(std::move(name)),
+      parameterNames_(std::move(parameterNames)) {
+    assert(parameters.size() <= 2 && "operations take at most two parameters");
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        parameterTypes_[i] = parameters[i];
+        parameters_.emplace_back(*parameters[i]);
+    }
 }
 
 std::string OperationInfo::Signature() const {

@@ -1,4 +1,5 @@
 #include "RuntimeFixture.h"
+#include "engine/events/SceneEvent.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Content.h"
 
@@ -15,8 +16,8 @@ struct Reward {
     std::string title;
     int amount = 0;
     static void Describe(TypeBuilder<Reward>& t) {
-        t.Field("title", &Reward::title);
-        t.Field("amount", &Reward::amount);
+        ENGINE_FIELD(t, title);
+        ENGINE_FIELD(t, amount);
     }
 };
 
@@ -24,7 +25,7 @@ struct Rule {
     virtual ~Rule() = default;
     bool inverse = false;
     [[nodiscard]] virtual bool Holds(int value) const = 0;
-    static void Describe(TypeBuilder<Rule>& t) { t.Field("inverse", &Rule::inverse); }
+    static void Describe(TypeBuilder<Rule>& t) { ENGINE_FIELD(t, inverse); }
 };
 
 struct AtLeast final : Rule {
@@ -32,7 +33,7 @@ struct AtLeast final : Rule {
     [[nodiscard]] bool Holds(int value) const override { return (value >= minimum) != inverse; }
     static void Describe(TypeBuilder<AtLeast>& t) {
         t.Base<Rule>();
-        t.Field("minimum", &AtLeast::minimum);
+        ENGINE_FIELD(t, minimum);
     }
 };
 
@@ -45,15 +46,25 @@ public:
     AnimationCurve curve;
     Color tint;
     std::vector<Vector3> points;
+    float weight = 0;
+    long long total = 0;
+    SceneEvent<> changed;
+    void SetWeight(float value) { weight = value; }
+    void SetCount(int value) { total = value; }
     static void Describe(TypeBuilder<Table>& t) {
         t.Base<Component>();
-        t.Field("kind", &Table::kind);
-        t.Field("reward", &Table::reward);
-        t.Field("shared", &Table::shared);
-        t.Field("rules", &Table::rules);
-        t.Field("curve", &Table::curve);
-        t.Field("tint", &Table::tint);
-        t.Field("points", &Table::points);
+        ENGINE_FIELD(t, kind);
+        ENGINE_FIELD(t, reward);
+        ENGINE_FIELD(t, shared);
+        ENGINE_FIELD(t, rules);
+        ENGINE_FIELD(t, curve);
+        ENGINE_FIELD(t, tint);
+        ENGINE_FIELD(t, points);
+        ENGINE_FIELD(t, weight);
+        ENGINE_FIELD(t, total);
+        ENGINE_FIELD(t, changed);
+        t.Operation("SetWeight", &Table::SetWeight);
+        t.Operation("SetCount", &Table::SetCount);
     }
 };
 
@@ -71,8 +82,8 @@ protected:
     }
     Table* Load(const std::string& fields) {
         dir.Write("Main.scene.json",
-                  R"({"entities": [{"name": "T", "components": [{"type": "Tests.Table", )" + fields +
-                      "}]}]}");
+                  R"({"entities": [{"name": "T", "id": "t", "components": [{"type": "Tests.Table", )" +
+                      fields + "}]}]}");
         StartRuntime(dir.path().string());
         if (!runtime().LoadScene("Main")) return nullptr;
         return Entity::FindByName("T")->GetComponent<Table>();
@@ -128,6 +139,43 @@ TEST_F(FieldTraitsTest, WrongShapesAreLocatedErrors) {
         EXPECT_TRUE(log().Contains(std::string("Main.scene.json: ") + c.error)) << c.error;
         log().Clear();
     }
+}
+
+// Numbers that have no value in the field's type are refused where they stand, never converted.
+TEST_F(FieldTraitsTest, NumbersOutsideTheFieldsRangeAreLocatedErrors) {
+    struct Case {
+        const char* fields;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"("weight": 1e39)", "weight: expected a finite number, found 1e+39 (out of range for float)"},
+        {R"("weight": -1e39)", "weight: expected a finite number, found -1e+39 (out of range for float)"},
+        {R"("points": [[0, 1e39, 0]])", "points[0][1]: expected a finite number, found 1e+39"},
+        {R"("curve": {"keys": [[0, 1e300]]})", "curve.keys[0][1]: expected a finite number"},
+        {R"("total": 1e300)", "total: number 1e+300 out of range for integer"},
+        {R"("total": -1e19)", "total: number -1e+19 out of range for integer"},
+        {R"("reward": {"amount": 1e10})", "reward.amount: integer 10000000000 out of range for int"},
+        {R"("changed": [{"target": {"ref": "t"}, "method": "SetWeight", "arg": 1e39}])",
+         "changed[0].method.arg: expected a finite number, found 1e+39 (out of range for float)"},
+        {R"("changed": [{"target": {"ref": "t"}, "method": "SetCount", "arg": 3000000000}])",
+         "changed[0].method.arg: integer 3000000000 out of range for int"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Load(c.fields), nullptr) << c.fields;
+        EXPECT_TRUE(log().Contains(std::string("Main.scene.json: $.entities[0].components[0].") + c.error))
+            << c.error;
+        log().Clear();
+    }
+
+    // The largest values that do fit still load.
+    Table* table = Load(R"("weight": 3e38, "total": 4e18, "reward": {"amount": 2147483647.0},
+        "changed": [{"target": {"ref": "t"}, "method": "SetCount", "arg": -2147483648}])");
+    ASSERT_NE(table, nullptr);
+    EXPECT_FLOAT_EQ(table->weight, 3e38f);
+    EXPECT_EQ(table->total, 4000000000000000000LL);
+    EXPECT_EQ(table->reward.amount, 2147483647);
+    table->changed.Invoke();
+    EXPECT_EQ(table->total, -2147483648LL);
 }
 
 } // namespace
