@@ -32,21 +32,23 @@ struct PersistentCall {
     bool CallWithoutEventArguments() const;
 };
 
-// Inline: scene events call it for every authored call of every invocation.
-inline bool PersistentCall::CallWithoutEventArguments() const {
+// Inline, and without std::visit (which is not inlined): scene events call it for every authored
+// call of every invocation.
+[[gnu::always_inline]] inline bool PersistentCall::CallWithoutEventArguments() const {
     Object* object = target.get();
     if (!object || !operation) return false;
-    std::visit(
-        [&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>)
-                operation->Invoke(*object);
-            else if constexpr (std::is_same_v<V, Ref<Object>>)
-                operation->InvokeWithObject(*object, v.get());
-            else
-                operation->Invoke(*object, v);
-        },
-        argument);
+    if (const auto* i = std::get_if<int>(&argument))
+        operation->Invoke(*object, *i);
+    else if (const auto* f = std::get_if<float>(&argument))
+        operation->Invoke(*object, *f);
+    else if (const auto* b = std::get_if<bool>(&argument))
+        operation->Invoke(*object, *b);
+    else if (const auto* s = std::get_if<std::string>(&argument))
+        operation->Invoke(*object, *s);
+    else if (const auto* o = std::get_if<Ref<Object>>(&argument))
+        operation->InvokeWithObject(*object, o->get());
+    else
+        operation->Invoke(*object);
     return true;
 }
 
