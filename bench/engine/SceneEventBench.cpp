@@ -2,9 +2,9 @@
 
 #include "RegisterAllTypes.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/SceneEvent.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>

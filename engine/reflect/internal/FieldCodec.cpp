@@ -1,7 +1,6 @@
 #include "engine/reflect/internal/FieldCodec.h"
 
 #include "engine/core/Entity.h"
-#include "engine/events/internal/PersistentCallJson.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
@@ -11,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/internal/PersistentCallJson.h"
 
 #include <climits>
 #include <cmath>

@@ -1,7 +1,6 @@
-#include "engine/events/SceneEvent.h"
+#include "engine/reflect/internal/PersistentCallJson.h"
 
 #include "engine/core/Entity.h"
-#include "engine/events/internal/PersistentCallJson.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/internal/FieldCodec.h"
 
