@@ -15,6 +15,10 @@ namespace {
 thread_local long allocations = 0;
 } // namespace
 
+// The replacements pair malloc with free; the compiler, seeing both inlined into the tests of the same
+// build batch, would take the pairing for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -26,6 +30,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
