@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
-#include "GameCore/references/References.h"
+#include "GameCore/events/SceneEventVoid.h"
+#include "GameCore/references/FloatReference.h"
 #include "engine/core/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"

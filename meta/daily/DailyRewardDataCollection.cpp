@@ -46,7 +46,8 @@ void DailyRewardDataCollection::SetStartDailyRewardDate(Engine::DateTime value) 
 }
 
 bool DailyRewardDataCollection::HasStartDate() const {
-    return CalendarStore().HasKey(kStartDateKey) && Engine::DateTime::Parse(CalendarStore().GetString(kStartDateKey, ""));
+    return CalendarStore().HasKey(kStartDateKey) &&
+           Engine::DateTime::Parse(CalendarStore().GetString(kStartDateKey, ""));
 }
 
 Engine::DateTime DailyRewardDataCollection::LastShowed() const {

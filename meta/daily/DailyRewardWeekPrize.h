@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/media/Material.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/events/SceneEvents.h"
+#include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/variables/IResetable.h"
 #include "GameCore/variables/IntVariable.h"
 #include "engine/core/Component.h"
