@@ -149,6 +149,8 @@ int Run(const RunOptions& o) {
             "Ran %d frames, %.2f s of game time: %zu entities, %zu components, world digest %016llx\n",
             frames, runtime.time().time, summary.entities, summary.components,
             static_cast<unsigned long long>(summary.digest));
+        if (const std::string problem = runtime.prefs().SaveProblem(); !problem.empty())
+            std::printf("Progress is not being saved: %s.\n", problem.c_str());
     }
     Log::RemoveSink(&console);
     return result;

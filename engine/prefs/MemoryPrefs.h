@@ -18,6 +18,7 @@ public:
     [[nodiscard]] static std::unique_ptr<MemoryPrefs> Unsaved(std::string reason);
 
     bool Save() override;
+    [[nodiscard]] std::string SaveProblem() const override { return saveFailure_; }
 
 private:
     std::string saveFailure_; // empty for a store whose saves succeed

@@ -61,6 +61,12 @@ public:
     /// Returns false on failure, after logging why; the writes then stay pending for the next Save().
     virtual bool Save() = 0;
 
+    /// Whether anything was written or deleted since the last successful Save().
+    [[nodiscard]] bool HasUnsavedChanges() const { return HasPendingChanges(); }
+    /// Why no Save() of this store can succeed in this run (a stand-in for a file that could not be used,
+    /// a file that can only be read); empty for a store that saves.
+    [[nodiscard]] virtual std::string SaveProblem() const { return {}; }
+
 protected:
     /// A stored value; monostate marks a key deleted since the last save.
     using Value = std::variant<std::monostate, std::int32_t, float, std::string>;

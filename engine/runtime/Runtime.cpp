@@ -18,6 +18,8 @@ namespace Engine {
 
 namespace {
 Runtime* current = nullptr;
+// Pending writes are saved on their own at most this often, so a killed program loses at most this much.
+constexpr double kAutosaveSeconds = 2.0;
 } // namespace
 
 Runtime::Runtime(Options options)
@@ -31,6 +33,7 @@ Runtime::Runtime(Options options)
     if (options.seed) Random::InitState(*options.seed);
     content_ = std::make_unique<Content>(*this, options.contentRoot);
     time_.fixedDeltaTime = content_->project().fixedTimestep;
+    autosave_ = prefs_->SaveProblem().empty();
 }
 
 Runtime::~Runtime() {
@@ -104,6 +107,13 @@ void Runtime::Step(float dt) {
     ProcessSceneLoads();
     graveyard_.clear();
     retiredScenes_.clear();
+
+    // 6. Pending writes, in one transaction, at most every kAutosaveSeconds of real time.
+    if (autosave_ && time_.realtimeSinceStartup - lastAutosave_ >= kAutosaveSeconds &&
+        prefs_->HasUnsavedChanges()) {
+        prefs_->Save();
+        lastAutosave_ = time_.realtimeSinceStartup;
+    }
 }
 
 void Runtime::Run(float seconds, float dt) {

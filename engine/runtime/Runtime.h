@@ -36,7 +36,9 @@ struct ProjectSettings;
 /// 4. routines waiting on time, the next frame or a condition resume; due delayed calls fire;
 ///    systems' FrameUpdate (tweens);
 /// 5. LateUpdate; routines waiting for the end of the frame resume; systems' LateFrameUpdate;
-///    deferred destroys run.
+///    deferred destroys run;
+/// 6. pending preference writes are saved, in one transaction, when the last such save is at least 2 s
+///    of real time (`realtimeSinceStartup`) old, so a killed program loses at most those 2 s.
 class Runtime final : public EntityWorld {
 public:
     struct Options {
@@ -142,6 +144,8 @@ private:
 
     TimeState time_;
     double fixedAccumulator_ = 0;
+    double lastAutosave_ = 0; // realtimeSinceStartup of the last save of pending writes by Step
+    bool autosave_ = true;    // false for a store that cannot save in this run
     std::string dataDirectory_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Prefs> prefs_;

@@ -4,6 +4,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/internal/DamagedFile.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -90,12 +91,29 @@ int QueryInt(sqlite3* db, const char* sql, int& value) {
     return SQLITE_OK;
 }
 
-std::unique_ptr<Prefs> Unusable(const std::string& path, const std::string& reason) {
-    Log::Error(
-        "Cannot use the preferences file '" + path + "': " + reason +
-        ". Preferences are kept in memory only and will not be saved in this run; check that the file and "
-        "its folder are writable and not in use.");
+std::unique_ptr<Prefs>
+Unusable(const std::string& path, const std::string& reason,
+         const std::string& advice = "check that the file and its folder are writable and not in use") {
+    Log::Error("Cannot use the preferences file '" + path + "': " + reason +
+               ". Preferences are kept in memory only and will not be saved in this run; " + advice + ".");
     return MemoryPrefs::Unsaved("the preferences file '" + path + "' could not be opened (" + reason + ")");
+}
+
+// `path` as an SQLite file URI, so that read-only parameters can be given; every byte that a URI gives a
+// meaning to is escaped.
+std::string FileUri(const std::string& path, const char* parameters) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?" + parameters;
 }
 
 } // namespace
@@ -105,10 +123,24 @@ std::unique_ptr<Prefs> SqlitePrefs::Open(const std::string& path) {
     std::error_code folderError;
     if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
 
+    std::error_code sizeError;
+    if (std::filesystem::is_regular_file(path, sizeError) &&
+        std::filesystem::file_size(path, sizeError) == 0 && !sizeError)
+        Log::Warning("The preferences file '" + path + "' is empty (zero bytes); preferences start empty.");
+
     auto store = std::unique_ptr<SqlitePrefs>(new SqlitePrefs(path));
     std::optional<OpenError> error = store->Connect();
     if (!error) return store;
     store.reset(); // the file must be closed before it is moved
+    if (error->newer)
+        return Unusable(path, error->reason,
+                        "the file is left as it is for the newer version; run that version to keep playing");
+    if (!error->damaged && std::filesystem::is_regular_file(path, sizeError)) {
+        // A file that can be read but not written keeps its progress on screen.
+        store.reset(new SqlitePrefs(path));
+        if (!store->ConnectReadOnly(error->reason)) return store;
+        store.reset();
+    }
     if (!error->damaged) {
         if (folderError)
             error->reason +=
@@ -141,9 +173,9 @@ SqlitePrefs::~SqlitePrefs() {
         Log::Error("Closing the preferences file '" + path_ + "' failed: " + sqlite3_errmsg(db_));
 }
 
-std::optional<SqlitePrefs::OpenError> SqlitePrefs::Connect() {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (const int code = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr); code != SQLITE_OK)
+std::optional<SqlitePrefs::OpenError> SqlitePrefs::OpenAndCheck(const std::string& target, int flags,
+                                                                bool& fresh) {
+    if (const int code = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr); code != SQLITE_OK)
         return OpenError{IsDamage(code), ErrorText(db_, code)};
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
@@ -161,8 +193,14 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::Connect() {
     if (code == SQLITE_OK) code = QueryInt(db_, "PRAGMA user_version", version);
     if (code == SQLITE_OK) code = QueryInt(db_, "SELECT count(*) FROM sqlite_schema", objects);
     if (code != SQLITE_OK) return OpenError{IsDamage(code), ErrorText(db_, code)};
-    const bool fresh = applicationId == 0 && version == 0 && objects == 0;
+    fresh = applicationId == 0 && version == 0 && objects == 0;
     if (!fresh) {
+        if (applicationId == kApplicationId && version > kSchemaVersion)
+            return OpenError{false,
+                             "it was written by a newer version of the game (schema version " +
+                                 std::to_string(version) + "; this build reads version " +
+                                 std::to_string(kSchemaVersion) + ")",
+                             true};
         if (applicationId != kApplicationId || version != kSchemaVersion || objects != 1)
             return OpenError{true, "not a preferences file of this version (application id " +
                                        std::to_string(applicationId) + ", schema version " +
@@ -171,6 +209,38 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::Connect() {
                                        std::to_string(kSchemaVersion) + " and 1)"};
         if (std::optional<OpenError> error = LoadRows()) return error;
     }
+    return std::nullopt;
+}
+
+std::optional<SqlitePrefs::OpenError> SqlitePrefs::ConnectReadOnly(const std::string& whyNotWritable) {
+    // A file in write-ahead mode needs its shared-memory file to be read; when that cannot be made
+    // either, the file is read as it stands (immutable), which is what a clean shut-down leaves.
+    std::optional<OpenError> error;
+    for (const char* parameters : {"mode=ro", "immutable=1"}) {
+        bool fresh = false;
+        error = OpenAndCheck(FileUri(path_, parameters),
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, fresh);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (!error) break;
+        DeleteAll(); // rows of a failed attempt
+        MarkSaved();
+    }
+    if (error) return error;
+    saveFailure_ =
+        "the preferences file '" + path_ + "' can only be read in this run (" + whyNotWritable + ")";
+    Log::Error(
+        "The preferences file '" + path_ + "' cannot be written (" + whyNotWritable +
+        "). Its progress is loaded, but nothing will be saved in this run; check that the file and its "
+        "folder are writable.");
+    return std::nullopt;
+}
+
+std::optional<SqlitePrefs::OpenError> SqlitePrefs::Connect() {
+    bool fresh = false;
+    if (std::optional<OpenError> error =
+            OpenAndCheck(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, fresh))
+        return error;
 
     {
         Statement journal(db_, "PRAGMA journal_mode=WAL");
@@ -249,6 +319,10 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::CreateSchema() {
 
 bool SqlitePrefs::Save() {
     if (!HasPendingChanges()) return true;
+    if (!saveFailure_.empty()) {
+        Log::Error("Preferences not saved: " + saveFailure_);
+        return false;
+    }
     const std::string failure = WritePending();
     if (failure.empty()) {
         MarkSaved();

@@ -4,10 +4,14 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,11 +126,6 @@ const DamagedFile kDamagedFiles[] = {
          RawDatabase db(path);
          db.Exec("CREATE TABLE players (name TEXT, score INTEGER); INSERT INTO players VALUES ('ann', 3)");
      }},
-    {"NewerSchemaVersion",
-     [](const std::string& path) {
-         SaveKeys(path, 3);
-         RawDatabase(path).Exec("PRAGMA user_version = 2");
-     }},
     {"RowOfUnknownKind",
      [](const std::string& path) {
          SaveKeys(path, 3);
@@ -174,14 +173,87 @@ TEST_P(SqlitePrefsDamaged, FileIsMovedAsideAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Files, SqlitePrefsDamaged, testing::ValuesIn(kDamagedFiles),
                          [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
 
-TEST(SqlitePrefs, EmptyFileIsAFreshStore) {
+TEST(SqlitePrefs, EmptyFileIsAFreshStoreWithAWarning) {
     TempFolder folder;
     WriteBytes(folder.File("prefs.db"), "");
     Engine::CaptureLogSink log;
     const auto prefs = Engine::SqlitePrefs::Open(folder.File("prefs.db"));
     ASSERT_NE(dynamic_cast<Engine::SqlitePrefs*>(prefs.get()), nullptr);
-    EXPECT_TRUE(log.entries().empty());
+    const std::vector<std::string> warnings = log.Messages(Engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().find("'" + folder.File("prefs.db") + "' is empty"), std::string::npos);
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
     EXPECT_TRUE(DamagedCopies(folder).empty());
+    EXPECT_TRUE(prefs->SaveProblem().empty());
+}
+
+TEST(SqlitePrefs, FileOfANewerSchemaIsLeftUntouchedAndTheRunStaysInMemory) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    SaveKeys(path, 3);
+    RawDatabase(path).Exec("PRAGMA user_version = 2");
+    const std::string original = ReadBytes(path);
+    const std::vector<std::string> before = folder.Entries();
+
+    Engine::CaptureLogSink log;
+    {
+        const auto prefs = Engine::SqlitePrefs::Open(path);
+        ASSERT_NE(dynamic_cast<Engine::MemoryPrefs*>(prefs.get()), nullptr);
+        EXPECT_TRUE(log.Contains("newer version of the game (schema version 2"));
+        EXPECT_NE(prefs->SaveProblem().find(path), std::string::npos);
+        prefs->SetInt("Coins", 1);
+        EXPECT_FALSE(prefs->Save());
+    }
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(folder.Entries(), before) << "nothing moved aside or created";
+}
+
+// Makes a folder unwritable for this process: by permissions, or for root (who ignores them) by the
+// immutable attribute. False when neither is possible here.
+bool MakeUnwritable(const std::filesystem::path& folder, bool unwritable) {
+    if (geteuid() != 0) {
+        std::filesystem::permissions(folder, unwritable ? std::filesystem::perms(0555)
+                                                        : std::filesystem::perms(0755));
+        return true;
+    }
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = unwritable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return done;
+}
+
+TEST(SqlitePrefs, ReadableFileInAFolderThatCannotBeWrittenIsLoadedReadOnly) {
+    TempFolder outer;
+    const std::filesystem::path folder = outer.path() / "data";
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "prefs.db").string();
+    SaveKeys(path, 3);
+    const std::string original = ReadBytes(path);
+    if (!MakeUnwritable(folder, true)) GTEST_SKIP() << "cannot make a folder unwritable here";
+
+    Engine::CaptureLogSink log;
+    {
+        const auto prefs = Engine::SqlitePrefs::Open(path);
+        ASSERT_EQ(prefs->Keys().size(), 3u) << "the progress is shown";
+        EXPECT_EQ(prefs->GetString("Key.1"), std::string(100, 'v'));
+        EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
+        EXPECT_TRUE(log.Contains("cannot be written"));
+        EXPECT_NE(prefs->SaveProblem().find("can only be read"), std::string::npos);
+        prefs->SetInt("Key.1", 50);
+        EXPECT_EQ(prefs->GetInt("Key.1"), 50) << "writes are seen at once";
+        EXPECT_FALSE(prefs->Save());
+        EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 2u) << "the failed save is logged";
+    }
+    ASSERT_TRUE(MakeUnwritable(folder, false));
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename(), "prefs.db")
+        << "nothing beside it";
 }
 
 struct UnusableLocation {

@@ -1,4 +1,5 @@
 #include "RuntimeFixture.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/internal/SqlitePrefs.h"
 #include "engine/reflect/internal/Inspector.h"
 
@@ -29,6 +30,62 @@ TEST_F(RuntimeTest, TheStoreIsSavedOnPauseAndOnQuit) {
         game->prefs().SetInt("Coins", 9);
     }
     EXPECT_EQ(SqlitePrefs::Open(file)->GetInt("Coins"), 9) << "saved on quit";
+}
+
+// A store that counts its saves and what each one wrote.
+class CountingPrefs final : public Prefs {
+public:
+    bool Save() override {
+        if (HasPendingChanges()) ++writes;
+        ++saves;
+        MarkSaved();
+        return true;
+    }
+    int saves = 0;
+    int writes = 0; // saves that had changes to write
+};
+
+TEST_F(RuntimeTest, PendingWritesAreSavedOnTheirOwnAtMostEveryTwoSecondsOfRealTime) {
+    runtime_.reset();
+    Runtime::Options options;
+    auto counting = std::make_unique<CountingPrefs>();
+    CountingPrefs& prefs = *counting;
+    options.prefs = std::move(counting);
+    Runtime game(std::move(options));
+    game.time().timeScale = 0; // real time, not game time, paces the saves
+
+    game.Step(0.5f);
+    EXPECT_EQ(prefs.saves, 0) << "nothing pending, nothing saved";
+    game.prefs().SetInt("Coins", 1);
+    game.Step(0.5f);
+    game.Step(0.5f); // 1.5 s since start
+    EXPECT_EQ(prefs.writes, 0) << "within 2 s of the start";
+    game.Step(0.5f); // 2 s
+    EXPECT_EQ(prefs.writes, 1);
+    EXPECT_FALSE(game.prefs().HasUnsavedChanges());
+
+    for (int i = 0; i < 10; ++i) { // a write every 0.25 s for 2.5 s
+        game.prefs().SetInt("Coins", 2 + i);
+        game.Step(0.25f);
+    }
+    EXPECT_EQ(prefs.writes, 2) << "one save for every 2 s of writes, each losing at most 2 s";
+    game.Step(0.25f);
+    EXPECT_EQ(prefs.writes, 2) << "the last writes wait for their 2 s";
+    game.Step(1.5f);
+    EXPECT_EQ(prefs.writes, 3);
+    EXPECT_FALSE(game.prefs().HasUnsavedChanges());
+}
+
+TEST_F(RuntimeTest, AStoreThatCannotSaveIsNotRetriedEveryTwoSeconds) {
+    runtime_.reset();
+    Runtime::Options options;
+    options.prefs = MemoryPrefs::Unsaved("no file");
+    Runtime game(std::move(options));
+    game.prefs().SetInt("Coins", 1);
+    log().Clear();
+    for (int i = 0; i < 10; ++i)
+        game.Step(1.0f / 3.0f);
+    EXPECT_TRUE(log().Messages(LogLevel::Error).empty()) << "the failure is told once, when the store opens";
 }
 
 TEST_F(RuntimeTest, TimeScalesTheFrameAndCapsLongFrames) {

@@ -1,0 +1,84 @@
+// The program killed at random moments while it plays: the store it leaves always opens undamaged and
+// holds the progress of the run up to its last 2 s.
+
+#include "RuntimeFixture.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsFile.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using Engine::Testing::TempDir;
+
+namespace {
+
+// A world whose progress changes every second: a stat consumed from a saved variable.
+void WriteWorld(const TempDir& dir) {
+    dir.Write("project.json", R"({"scenes": ["Kill"], "fixedTimestep": 0.02})");
+    dir.Write("Resources/Data/Energy.asset.json", R"({"type": "GameCore.FloatVariable", "isSavable": true,
+        "_value": 10000000, "defaultValue": 10000000})");
+    dir.Write("Resources/Data/Levels.asset.json",
+              R"({"type": "GameCore.FloatRuntimeSet", "items": [10000000]})");
+    dir.Write("Resources/Data/Prices.asset.json", R"({"type": "GameCore.IntRuntimeSet", "items": [0]})");
+    dir.Write("Resources/Data/EnergyStat.asset.json", R"({"type": "QuestEngine.StatType",
+        "current_value": {"UseConstant": false, "Variable": {"asset": "Resources/Data/Energy"}},
+        "level": {"UseConstant": true, "ConstantValue": 1},
+        "_maxLevel": {"UseConstant": true, "ConstantValue": 1},
+        "_pricesByLevel": {"asset": "Resources/Data/Prices"},
+        "_maxValuesByLevel": {"asset": "Resources/Data/Levels"}})");
+    dir.Write("scenes/Kill.scene.json", R"({"entities": [{"name": "Player", "components": [{
+        "type": "QuestEngine.StatConsumer", "_stat": {"asset": "Resources/Data/EnergyStat"},
+        "consume_time": {"UseConstant": true, "ConstantValue": 1},
+        "consumeValue": {"UseConstant": true, "ConstantValue": 1}}]}]})");
+}
+
+pid_t StartProgram(const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(AW_PROGRAM)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execv(AW_PROGRAM, argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+TEST(ProgramKill, AKilledRunLeavesASoundStoreWithItsProgress) {
+    TempDir world;
+    WriteWorld(world);
+    TempDir data;
+    std::mt19937 random(20261225);
+    float previous = 10000000;
+    for (int trial = 0; trial < 12; ++trial) {
+        const pid_t pid = StartProgram({"run", "--content", world.path().string(), "--seconds", "10000000",
+                                        "--data-dir", data.path().string()});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 400));
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the run ended before it was killed";
+
+        Engine::CaptureLogSink log;
+        const auto store = Engine::OpenPrefsFile((data.path() / "prefs.sqlite").string());
+        EXPECT_TRUE(log.entries().empty()) << "trial " << trial << ": " << log.entries().front().message;
+        ASSERT_TRUE(store->HasKey("Energy")) << "trial " << trial << ": progress was saved while running";
+        const float energy = store->GetFloat("Energy");
+        EXPECT_LT(energy, previous) << "trial " << trial << ": each run goes on from the last one's progress";
+        previous = energy;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos);
+    }
+}
+
+} // namespace
