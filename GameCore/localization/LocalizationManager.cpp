@@ -245,6 +245,7 @@ void LocalizationManager::Describe(Engine::TypeBuilder<LocalizationManager>& t) 
     ENGINE_FIELD(t, translations);
     ENGINE_FIELD(t, Languges);
     t.Operation<Engine::SystemLanguage>("SetLanguage", &LocalizationManager::SetLanguage);
+    t.Property("currentLanguage", &LocalizationManager::SetCurrentLanguage);
     t.Operation("ParseTranslations", &LocalizationManager::ParseTranslations);
     t.Operation("ResetDefault", &LocalizationManager::ResetDefault);
 }

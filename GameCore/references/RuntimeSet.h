@@ -21,9 +21,10 @@ namespace GameCore {
 /// A shared list asset of things that exist right now, without duplicates, announcing additions and
 /// removals. Object elements are kept as weak handles.
 ///
-/// `ForEach`, `Find`, `FindAll` and `Select` are walks: walks never nest, and a `Remove` during a walk is
-/// deferred until the walk ends (then performed in request order, each announced once). `Add` is never
-/// deferred; an element added during a walk is visited by it, as the walk goes over the live list.
+/// `ForEach`, `Find`, `FindAll`, `Select` and `Clear` are walks. A `ForEach` never starts inside another
+/// walk; the others may run inside one (from a `ForEach` action), and a `Remove` is deferred until the
+/// outermost walk ends (then performed in request order, each announced once). `Add` is never deferred;
+/// an element added during a walk is visited by it, as the walk goes over the live list.
 template <class T>
 class RuntimeSet : public Engine::Asset {
 public:
@@ -64,7 +65,9 @@ public:
         return LoadStored<T>(items[static_cast<size_t>(Engine::Random::Range(0, Count()))]);
     }
     /// The next draw of the set's bag (every element once per cycle, no immediate repeat); the default
-    /// value (after logging an error) when empty.
+    /// value (after logging an error) when empty. The bag is made from the list of the first draw and
+    /// follows its in-place changes; once `CopyFrom` or `Clear` replace the list, it keeps drawing from
+    /// the contents the list had then.
     [[nodiscard]] T GetRandomUnique() {
         if (!_randomStack) _randomStack = std::make_unique<RandomStack<Stored>>(items);
         const std::optional<Stored> drawn = _randomStack->Get();
@@ -111,22 +114,26 @@ public:
             projected.push_back(selector(LoadStored<T>(item)));
         return projected;
     }
-    /// Removes every element, announcing each in list order.
+    /// Removes every element, announcing each in list order. Inside another walk the removals wait for
+    /// the outermost walk to end, like any other removal.
     void Clear() {
+        DetachRandomStack();
+        const bool outermost = walkDepth_ == 0;
         Walk([&] {
             for (const Stored& item : items)
                 RemoveStored(item);
         });
-        items.clear();
+        if (outermost) items.clear();
     }
     /// Replaces the contents with a copy of `collection`: duplicates stay and nothing is announced.
     void CopyFrom(const std::vector<T>& collection) {
+        DetachRandomStack();
         items.clear();
         for (const T& item : collection)
             items.push_back(Stored(item));
     }
 
-    /// Runs after each walk.
+    /// Runs when the outermost walk ends.
     Engine::Delegate<void()> _onItterrateComplete;
 
     [[nodiscard]] virtual Engine::SceneEvent<T>& OnAddComplete() = 0;
@@ -165,10 +172,15 @@ protected:
 
 private:
     std::unique_ptr<RandomStack<Stored>> _randomStack;
+    // The contents the bag keeps drawing from once the set's list was replaced.
+    std::unique_ptr<std::vector<Stored>> randomSource_;
+    // Walks in progress: a walk run from inside another must not end the outer one.
+    int walkDepth_ = 0;
 
     // Marks a walk, runs `body`, then ends the walk even when `body` throws.
     template <class Body>
     void Walk(Body&& body) {
+        ++walkDepth_;
         startIterrate = true;
         struct End {
             RuntimeSet* set;
@@ -187,12 +199,19 @@ private:
         OnRemoveComplete().Invoke(LoadStored<T>(item));
     }
     void EndWalk() {
+        if (--walkDepth_ > 0) return;
         startIterrate = false;
         std::vector<Stored> pending;
         pending.swap(itemsFromRemove);
         for (const Stored& item : pending)
             RemoveStored(item);
         _onItterrateComplete.Invoke();
+    }
+    // Before the list is replaced: a bag drawing from it keeps its contents of this moment.
+    void DetachRandomStack() {
+        if (!_randomStack || _randomStack->StarCollection != &items) return;
+        randomSource_ = std::make_unique<std::vector<Stored>>(items);
+        _randomStack->StarCollection = randomSource_.get();
     }
 };
 

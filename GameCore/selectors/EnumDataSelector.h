@@ -29,7 +29,7 @@ public:
     }
     TDataType GetData(const TEnumType& key) override { return Built().Get(key); }
     bool ContainsKey(const TEnumType& key) override { return Built().Contains(key); }
-    void Set(const TEnumType& key, TDataType value) override { Built().Set(key, std::move(value)); }
+    void Set(const TEnumType& key, TDataType value) override { Built().Set(key, std::move(value), this); }
     void Add(const TEnumType& key, TDataType value) override { Built().Add(key, std::move(value), this); }
 
 protected:

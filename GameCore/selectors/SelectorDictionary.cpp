@@ -20,4 +20,18 @@ void ReportExistingSelectorKey(const Engine::Object* owner) {
         owner);
 }
 
+void ReportUnorderedSelectorKey(const Engine::Object* owner, std::optional<std::size_t> index) {
+    const std::string name = owner ? owner->name() : std::string();
+    if (index)
+        Engine::Log::Error(Engine::Format("Selector {0}: entry {1} has a key that is not a number and is "
+                                          "ignored; such a key matches nothing",
+                                          name, *index),
+                           owner);
+    else
+        Engine::Log::Error(Engine::Format("Selector {0}: a key that is not a number is ignored; such a key "
+                                          "matches nothing",
+                                          name),
+                           owner);
+}
+
 } // namespace GameCore::detail

@@ -3,6 +3,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 
+#include <cmath>
+#include <concepts>
 #include <functional>
 
 namespace GameCore {
@@ -26,5 +28,17 @@ struct SelectorKeyLess<Engine::Ref<T>> {
                (x.handleIndex() == y.handleIndex() && x.handleGeneration() < y.handleGeneration());
     }
 };
+
+/// Whether a key can take part in that order. A NaN compares with nothing, so a key holding one would
+/// be equivalent to every key; such a key matches no entry and is never stored.
+template <class K>
+[[nodiscard]] bool SelectorKeyIsOrdered(const K& key) {
+    if constexpr (std::floating_point<K>)
+        return !std::isnan(key);
+    else if constexpr (std::same_as<K, Engine::Vector2>)
+        return !std::isnan(key.x) && !std::isnan(key.y);
+    else
+        return true;
+}
 
 } // namespace GameCore

@@ -30,8 +30,9 @@ template <class T>
     return min <= value && value <= max;
 }
 
+/// The absolute value; INT_MIN, whose negation is no int, saturates to INT_MAX.
 [[nodiscard]] constexpr int Abs(int value) {
-    return value < 0 ? -value : value;
+    return Engine::Mathf::Abs(value);
 }
 [[nodiscard]] constexpr float Abs(float value) {
     return value < 0 ? -value : value;

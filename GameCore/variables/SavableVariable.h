@@ -68,6 +68,7 @@ public:
         ENGINE_FIELD(t, categoryTag);
         ENGINE_FIELD(t, isSavable);
         ENGINE_FIELD(t, ResetByDefault);
+        t.Property("Value", &SavableVariable::SetValue);
         t.Operation("SaveValue", &SavableVariable::SaveValue);
         t.Operation("LoadValue", &SavableVariable::LoadValue);
         t.Operation("ResetDefault", &SavableVariable::ResetDefault);

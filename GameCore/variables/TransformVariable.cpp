@@ -92,6 +92,9 @@ void TransformVariable::Describe(Engine::TypeBuilder<TransformVariable>& t) {
     ENGINE_FIELD(t, _rotationDefault);
     ENGINE_FIELD(t, _localScaleDefault);
     t.Operation<Engine::Transform*>("SetValue", &TransformVariable::SetValue);
+    t.Property("position", &TransformVariable::SetPosition);
+    t.Property("rotation", &TransformVariable::SetRotation);
+    t.Property("localScale", &TransformVariable::SetLocalScale);
     t.Operation("SetParentFrom", &TransformVariable::SetParentFrom);
     t.Operation("SetParentAs", &TransformVariable::SetParentAs);
 }

@@ -20,7 +20,9 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 [[nodiscard]] constexpr float Abs(float f) {
     return f < 0.0f ? -f : f;
 }
+/// The absolute value; INT_MIN, whose negation is no int, saturates to INT_MAX.
 [[nodiscard]] constexpr int Abs(int v) {
+    if (v == std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
     return v < 0 ? -v : v;
 }
 /// 1 for zero and positive values, -1 for negative ones.

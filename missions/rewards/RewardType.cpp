@@ -24,7 +24,7 @@ void RewardType::GetReward(int value) {
 }
 
 Engine::Transform* RewardType::Target() const {
-    GameCore::TransformVariable* target = _target.get();
+    GameCore::RectTransformVariable* target = _target.get();
     return target ? target->value() : nullptr;
 }
 

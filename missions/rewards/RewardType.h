@@ -2,7 +2,7 @@
 
 #include "GameCore/events/SceneEventVoid.h"
 #include "GameCore/variables/IntVariable.h"
-#include "GameCore/variables/TransformVariable.h"
+#include "GameCore/variables/RectTransformVariable.h"
 #include "engine/core/Asset.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/Sprite.h"
@@ -36,7 +36,7 @@ public:
     Engine::Ref<Engine::Sprite> _icon;
     Engine::Ref<GameCore::IntVariable> _countVariable;
     int _price = 1;
-    Engine::Ref<GameCore::TransformVariable> _target;
+    Engine::Ref<GameCore::RectTransformVariable> _target;
     std::string _templateKey;
     Engine::Ref<Engine::AudioClip> _onGetSound;
     std::string _emojiTag = "coin";

@@ -26,6 +26,7 @@ void DamePostProcessEffect::Describe(Engine::TypeBuilder<DamePostProcessEffect>&
     t.Base<Engine::Component>();
     ENGINE_FIELD(t, _time);
     t.Operation("OnDamage", &DamePostProcessEffect::OnDamage);
+    t.Property("VignetteColor", &DamePostProcessEffect::SetVignetteColor);
 }
 
 } // namespace QuestEngine

@@ -13,21 +13,11 @@ namespace QuestEngine {
 
 namespace {
 
-// The table's entry for `level`. A level past the table is a content fault: it is logged and the last
-// entry is used, so that a short table never indexes outside its items.
+// The table's entry for `level`, clamped into the table: a level the table does not cover is a content
+// fault, reported once per asset (see StatType::CheckTables).
 template <class TSet>
-auto LevelEntry(const StatType& stat, TSet* table, const char* field, int level) -> decltype((*table)[0]) {
-    if (!table || table->IsEmpty()) {
-        Engine::Log::Error(
-            Engine::Format("StatType {0}: {1} has no entries; author one per level.", stat.name(), field),
-            &stat);
-        return {};
-    }
-    if (level < 1 || level > table->Count())
-        Engine::Log::Error(
-            Engine::Format("StatType {0}: {1} has no entry for level {2}; author one per level.", stat.name(),
-                           field, level),
-            &stat);
+auto LevelEntry(TSet* table, int level) -> decltype((*table)[0]) {
+    if (!table || table->IsEmpty()) return {};
     return (*table)[std::clamp(level, 1, table->Count()) - 1];
 }
 
@@ -56,11 +46,15 @@ int StatType::Level() {
 }
 
 float StatType::Max_value() {
-    return LevelEntry(*this, _maxValuesByLevel.get(), "_maxValuesByLevel", Level());
+    const int current = Level();
+    CheckTables(current);
+    return LevelEntry(_maxValuesByLevel.get(), current);
 }
 
 int StatType::UpgradePrice() {
-    return LevelEntry(*this, _pricesByLevel.get(), "_pricesByLevel", Level());
+    const int current = Level();
+    CheckTables(current);
+    return LevelEntry(_pricesByLevel.get(), current);
 }
 
 float StatType::Percentage() {
@@ -69,7 +63,7 @@ float StatType::Percentage() {
 }
 
 bool StatType::FullUpgraded() {
-    return Level() >= std::min(_maxLevel.value(), kLevelLimit);
+    return Level() >= LevelLimit();
 }
 
 void StatType::Increace(float amount) {
@@ -131,10 +125,11 @@ void StatType::Load() {
     Engine::Prefs& prefs = Engine::Runtime::Current().prefs();
     if (!prefs.HasKey(LevelKey())) return;
     const int stored = prefs.GetInt(LevelKey(), level.value());
-    const int loaded = std::clamp(stored, 1, TableLevels());
+    const int limit = LevelLimit();
+    const int loaded = std::clamp(stored, 1, limit);
     if (loaded != stored)
         Engine::Log::Warning(Engine::Format("StatType {0}: stored level {1} is outside 1..{2}; using {3}.",
-                                            name(), stored, TableLevels(), loaded),
+                                            name(), stored, limit, loaded),
                              this);
     level.SetValue(loaded);
 }
@@ -152,7 +147,7 @@ void StatType::ResetDefault() {
 
 void StatType::SetLevel(int value) {
     EnsureLoaded();
-    level.SetValue(std::clamp(value, 1, kLevelLimit));
+    level.SetValue(std::clamp(value, 1, LevelLimit()));
     _onUpgradeMaxValue.Invoke(Max_value());
     SetCurrent_value(Max_value());
     SaveValues();
@@ -169,6 +164,31 @@ int StatType::TableLevels() const {
     if (const GameCore::IntRuntimeSet* prices = _pricesByLevel.get())
         levels = std::min(levels, prices->Count());
     return std::max(levels, 1);
+}
+
+int StatType::LevelLimit() {
+    const int limit = std::clamp(_maxLevel.value(), 1, TableLevels());
+    CheckTables(limit);
+    return limit;
+}
+
+void StatType::CheckTables(int level) {
+    if (tableFaultReported_) return;
+    // Every level up to the authored maximum needs an entry, and so does a level held right now.
+    const int wanted = std::max(level, std::clamp(_maxLevel.value(), 1, kLevelLimit));
+    const auto check = [&](int count, const char* field) {
+        if (tableFaultReported_ || count >= wanted) return;
+        tableFaultReported_ = true;
+        Engine::Log::Error(
+            count == 0
+                ? Engine::Format("StatType {0}: {1} has no entries; author one per level.", name(), field)
+                : Engine::Format("StatType {0}: {1} has entries for {2} levels, not {3}; author one per "
+                                 "level.",
+                                 name(), field, count, wanted),
+            this);
+    };
+    check(_maxValuesByLevel ? _maxValuesByLevel->Count() : 0, "_maxValuesByLevel");
+    check(_pricesByLevel ? _pricesByLevel->Count() : 0, "_pricesByLevel");
 }
 
 void StatType::DebugLine(const std::string& text) const {

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] int UpgradePrice();
     /// The stored value ÷ Max_value(); 0 without a positive maximum.
     [[nodiscard]] float Percentage();
-    /// Whether the level reached the smaller of `_maxLevel` and 10.
+    /// Whether the level reached the highest one upgrades reach (see LevelLimit).
     [[nodiscard]] bool FullUpgraded();
     /// The event raised with the new value after every change.
     [[nodiscard]] GameCore::SceneEventFloat& OnValueChanged() { return _onValueChanged; }
@@ -62,13 +62,13 @@ public:
     void Decreace(GameCore::FloatVariable* amount);
     /// Fills the stat to Max_value().
     void Refresh();
-    /// Level + 1 (kept at 10), with the refill and the save of every level change; then `_onUpgraded`.
+    /// Level + 1 (kept at the highest level, see LevelLimit), with the refill and the save of every
+    /// level change; then `_onUpgraded`.
     void Upgrade();
 
     /// Writes the level under name + "Level".
     void SaveValues();
-    /// Reads the level from name + "Level" (kept when absent; clamped to 1..min(10, table length)).
-    /// Raises nothing.
+    /// Reads the level from name + "Level" (kept when absent; clamped to 1..LevelLimit()). Raises nothing.
     void Load();
     /// `Load()`, then raises `_onValueChanged` and `_onPercentageChanged` with the current state.
     void InitializeOnEnableScene();
@@ -90,6 +90,11 @@ public:
     static void Describe(Engine::TypeBuilder<StatType>& t);
 
 private:
+    // The highest level, the one bound of every level write, load and FullUpgraded: the smallest of
+    // `_maxLevel`, 10 and the levels both tables cover (at least 1).
+    [[nodiscard]] int LevelLimit();
+    // Reports, once per asset, tables that do not cover every level up to `_maxLevel` (and `level`).
+    void CheckTables(int level);
     void SetLevel(int value);
     void EnsureLoaded();
     [[nodiscard]] std::string LevelKey() const { return name() + "Level"; }
@@ -98,6 +103,7 @@ private:
     void DebugLine(const std::string& text) const;
 
     bool levelLoaded_ = false;
+    bool tableFaultReported_ = false;
 };
 
 } // namespace QuestEngine

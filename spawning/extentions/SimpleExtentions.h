@@ -51,6 +51,7 @@ template <class T>
 [[nodiscard]] constexpr float Abs(float value) {
     return Engine::Mathf::Abs(value);
 }
+/// The absolute value; INT_MIN saturates to INT_MAX.
 [[nodiscard]] constexpr int Abs(int value) {
     return Engine::Mathf::Abs(value);
 }

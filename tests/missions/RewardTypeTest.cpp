@@ -1,8 +1,11 @@
 #include "missions/rewards/RewardType.h"
 
 #include "GameCore/variables/IntVariable.h"
+#include "GameCore/variables/RectTransformVariable.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Content.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/rewards/RewardCount.h"
 #include "missions/rewards/RewardInfo.h"
 
@@ -56,6 +59,30 @@ TEST_F(RewardData, GetRewardWithoutBalanceLogsAndRaisesNothing) {
     type->GetReward(3);
     EXPECT_EQ(raised, 0);
     EXPECT_TRUE(log().Contains("_countVariable"));
+}
+
+// The icons fly to an on-screen counter: content links the type to a rect transform variable, and
+// `Target` follows whatever rect that variable holds.
+TEST_F(RewardData, TargetIsTheRectOfAnAuthoredRectTransformVariable) {
+    Testing::TempDir dir;
+    dir.Write("project.json", R"({"scenes": ["Main"]})");
+    dir.Write("scenes/Main.scene.json", R"({"entities": [
+        {"name": "CoinCounter", "transform": {"type": "Engine.RectTransform"}}]})");
+    dir.Write("Resources/Data/CoinCounter.asset.json", R"({"type": "GameCore.RectTransformVariable"})");
+    dir.Write("Resources/Data/Coin.asset.json", R"({"type": "QuestEngine.RewardType",
+        "_target": {"asset": "Resources/Data/CoinCounter"}})");
+    StartRuntime(dir.path().string());
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    auto* coin = Resources::Load<RewardType>("Data/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(log().Messages(LogLevel::Error).empty());
+    EXPECT_EQ(coin->Target(), nullptr);
+
+    auto* rect = dynamic_cast<RectTransform*>(&Entity::FindByName("CoinCounter")->transform());
+    ASSERT_NE(rect, nullptr);
+    Resources::Load<GameCore::RectTransformVariable>("Data/CoinCounter")->SetValue(rect);
+    EXPECT_EQ(coin->Target(), rect);
+    EXPECT_EQ(RewardCount(coin, 1).Target(), rect);
 }
 
 TEST_F(RewardData, RewardCountGetCreditsItsCountThroughItsType) {

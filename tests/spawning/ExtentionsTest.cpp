@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace Brindle::Extentions {
@@ -53,6 +54,8 @@ TEST(SimpleExtentions, NumericTable) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.got, c.expected, 1e-5f) << c.what;
+
+    EXPECT_EQ(S::Abs(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
 
     // Both bounds inclusive.
     EXPECT_TRUE(S::InRange(1.0f, 1.0f, 2.0f));

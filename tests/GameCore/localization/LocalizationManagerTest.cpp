@@ -160,3 +160,38 @@ TEST_F(LocalizationManagerTest, AStoredValueThatIsNoLanguageReadsAsTheDeviceLang
 }
 
 } // namespace
+
+#include "engine/events/SceneEvent.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Content.h"
+
+namespace {
+
+// A test-only component that forwards a language to whatever the content wires.
+struct LanguageSource : Component {
+    SceneEvent<SystemLanguage> chosen;
+    static void Describe(TypeBuilder<LanguageSource>& t) {
+        t.Base<Component>();
+        t.Field("chosen", &LanguageSource::chosen);
+    }
+};
+
+class LocalizationContentTest : public Testing::RuntimeFixture {};
+
+TEST_F(LocalizationContentTest, ContentWritesTheCurrentLanguageByItsPropertyName) {
+    TypeRegistry::Instance().Register<LanguageSource>("Tests.LanguageSource");
+    Testing::TempDir dir;
+    dir.Write("project.json", R"({"scenes": ["Main"]})");
+    dir.Write("Resources/Data/LocalizationManager.asset.json", R"({"type": "GameCore.LocalizationManager"})");
+    dir.Write("scenes/Main.scene.json", R"({"entities": [{"name": "Menu", "components": [
+        {"type": "Tests.LanguageSource", "chosen": [
+            {"target": {"asset": "Resources/Data/LocalizationManager"}, "method": "currentLanguage"}]}]}]})");
+    StartRuntime(dir.path().string());
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    Entity::FindByName("Menu")->GetComponent<LanguageSource>()->chosen.Invoke(SystemLanguage::Russian);
+    EXPECT_EQ(runtime().prefs().GetString("Language"), "Russian");
+    EXPECT_EQ(Resources::Load<LocalizationManager>("Data/LocalizationManager")->currentLanguage(),
+              SystemLanguage::Russian);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Entity.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -68,6 +69,75 @@ TEST_F(RuntimeSetTest, RemovalsDuringAWalkAreDeferred) {
                  std::runtime_error);
     EXPECT_FALSE(set->startIterrate);
     EXPECT_TRUE(set->IsEmpty());
+}
+
+// Searches and clears run from inside a ForEach action are walks of their own; ending them must not
+// end the outer walk, or the removals that follow would shorten the list under it.
+TEST_F(RuntimeSetTest, WalksInsideAForEachKeepItsRemovalsDeferred) {
+    using Nested = std::function<void(IntRuntimeSet&)>;
+    const std::vector<std::pair<const char*, Nested>> inner = {
+        {"Find", [](IntRuntimeSet& s) { (void)s.Find([](int v) { return v == 2; }); }},
+        {"FindAll", [](IntRuntimeSet& s) { (void)s.FindAll([](int) { return true; }); }},
+        {"Select", [](IntRuntimeSet& s) { (void)s.Select([](int v) { return v; }); }},
+    };
+    for (const auto& [name, walk] : inner) {
+        IntRuntimeSet* set = MakeSet();
+        set->CopyFrom({1, 2, 3});
+        removed.clear();
+        std::vector<int> visited;
+        set->ForEach([&](int v) {
+            visited.push_back(v);
+            walk(*set);
+            EXPECT_TRUE(set->startIterrate) << name;
+            set->Remove(v);
+        });
+        EXPECT_EQ(visited, (std::vector<int>{1, 2, 3})) << name;
+        EXPECT_EQ(removed, (std::vector<int>{1, 2, 3})) << name;
+        EXPECT_TRUE(set->IsEmpty()) << name;
+        EXPECT_FALSE(set->startIterrate) << name;
+    }
+
+    // A Clear inside the walk removes everything once the walk ends, each announced once.
+    IntRuntimeSet* set = MakeSet();
+    set->CopyFrom({1, 2, 3});
+    removed.clear();
+    std::vector<int> visited;
+    set->ForEach([&](int v) {
+        visited.push_back(v);
+        if (v == 1) set->Clear();
+        set->Remove(v);
+    });
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(removed, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(set->IsEmpty());
+}
+
+// The bag is made from the list of the first draw; CopyFrom and Clear put a new list in its place.
+TEST_F(RuntimeSetTest, RandomUniqueKeepsDrawingFromTheListItWasBuiltOn) {
+    Engine::Random::InitState(3);
+    IntRuntimeSet* set = MakeSet();
+    set->CopyFrom({1, 2, 3});
+    std::vector<int> drawn{set->GetRandomUnique()};
+    set->CopyFrom({7, 8});
+    for (int i = 0; i < 5; ++i)
+        drawn.push_back(set->GetRandomUnique());
+    set->Clear();
+    drawn.push_back(set->GetRandomUnique());
+    for (int v : drawn)
+        EXPECT_TRUE(v >= 1 && v <= 3) << v;
+    std::vector<int> firstCycle(drawn.begin(), drawn.begin() + 3);
+    std::sort(firstCycle.begin(), firstCycle.end());
+    EXPECT_EQ(firstCycle, (std::vector<int>{1, 2, 3}));
+
+    // Before any replacement, the bag sees the set's own changes from its next cycle on.
+    IntRuntimeSet* live = runtime().CreateAsset<IntRuntimeSet>("Live");
+    live->CopyFrom({1, 2});
+    (void)live->GetRandomUnique();
+    live->Add(5);
+    std::set<int> seen;
+    for (int i = 0; i < 4; ++i)
+        seen.insert(live->GetRandomUnique());
+    EXPECT_TRUE(seen.contains(5));
 }
 
 TEST_F(RuntimeSetTest, ClearFindAndSelect) {

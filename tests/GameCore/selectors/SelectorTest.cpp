@@ -10,6 +10,7 @@
 #include "engine/runtime/Content.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Engine;
 using namespace GameCore;
@@ -94,6 +95,38 @@ TEST_F(SelectorTest, Vector2ActionSelectorInvokesOnlyAnExactKey) {
     EXPECT_EQ(up, 0);
     EXPECT_EQ(selector->GetData(Vector2(0, 1)), &selector->datas[1].data);
     EXPECT_EQ(selector->GetData(Vector2(2, 2)), nullptr);
+}
+
+// A NaN compares with nothing: ordered with `<` alone, such a key would be equivalent to every key.
+TEST_F(SelectorTest, Vector2KeysWithANaNMatchNothingAndReplaceNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto* selector = runtime().CreateAsset<Vector2ActionSelector>("Moves");
+    selector->datas.resize(2);
+    selector->datas[0].type = Vector2(1, 2);
+    selector->datas[1].type = Vector2(nan, 5); // an authored NaN key is reported and left out
+    int authored = 0;
+    selector->datas[0].data.AddListener([&] { ++authored; });
+    selector->datas[1].data.AddListener([&] { ++authored; });
+    selector->OnEnable();
+    EXPECT_EQ(selector->Selector().size(), 1u);
+    EXPECT_EQ(log().Messages(LogLevel::Error).size(), 1u);
+
+    SceneEventVoid other;
+    for (const Vector2 key : {Vector2(nan, nan), Vector2(nan, 2), Vector2(1, nan), Vector2(nan, 5)}) {
+        EXPECT_FALSE(selector->ContainsKey(key)) << key.x << ", " << key.y;
+        EXPECT_EQ(selector->GetData(key), nullptr);
+        selector->Invoke(key);
+        selector->Set(key, &other);
+        selector->Add(key, &other);
+    }
+    EXPECT_EQ(authored, 0);
+    EXPECT_EQ(selector->Selector().size(), 1u);
+    EXPECT_EQ(selector->GetData(Vector2(1, 2)), &selector->datas[0].data);
+    EXPECT_EQ(log().Messages(LogLevel::Error).size(), 9u);
+    // Signed zeros are the same exact number.
+    EXPECT_TRUE(selector->ContainsKey(Vector2(1, 2)));
+    selector->Set(Vector2(-0.0f, 0), &other);
+    EXPECT_EQ(selector->GetData(Vector2(0, -0.0f)), &other);
 }
 
 TEST_F(SelectorTest, ComponentSelectorBuildsOnFirstUseAndKeepsRunTimeWrites) {

@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Engine;
 using namespace GameCore;
@@ -104,6 +105,9 @@ TEST(SimpleExtentions, SmallFunctionTable) {
     EXPECT_EQ(SimpleExtentions::GetAsClamped(3.5f, 0.0f, 2.0f), 2.0f);
     EXPECT_EQ(SimpleExtentions::GetAsClamped(-4, 0, 9), 0);
     EXPECT_EQ(SimpleExtentions::Abs(-3), 3);
+    // The one int whose negation is no int saturates instead of overflowing.
+    EXPECT_EQ(SimpleExtentions::Abs(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+    EXPECT_EQ(SimpleExtentions::Abs(std::numeric_limits<int>::min() + 1), std::numeric_limits<int>::max());
     EXPECT_EQ(Vector3Extentions::Abs({-1, 2, -3}), Vector3(1, 2, 3));
 
     const std::vector<int> empty;

@@ -315,3 +315,42 @@ TEST_F(SavableVariableTest, TransformVariableLoadsWhenAssignedAndSavesPose) {
 }
 
 } // namespace
+
+#include "engine/core/Entity.h"
+#include "engine/runtime/Content.h"
+
+namespace {
+
+// Content writes a variable by its property name: static values into `Value`, and a vector variable's
+// change forwarded into the pose of the transform a transform variable refers to.
+TEST_F(SavableVariableTest, ContentWritesValueAndTransformPoseByPropertyName) {
+    Engine::Testing::TempDir dir;
+    dir.Write("project.json", R"({"scenes": ["Main"]})");
+    for (const char* kind : {"Int", "Float", "Bool", "String", "Vector3", "Transform"})
+        dir.Write(std::string("Resources/Data/") + kind + ".asset.json",
+                  std::string(R"({"type": "GameCore.)") + kind + R"(Variable"})");
+    dir.Write("Resources/Data/Target.asset.json", R"({"type": "GameCore.Vector3Variable", "onValueChanged": [
+        {"target": {"asset": "Resources/Data/Transform"}, "method": "position"},
+        {"target": {"asset": "Resources/Data/Transform"}, "method": "localScale"}]})");
+    dir.Write("scenes/Main.scene.json", R"({"entities": [{"name": "Wiring", "components": [
+        {"type": "GameCore.OnAwakeSceneEvent", "OnAwake": [
+            {"target": {"asset": "Resources/Data/Int"}, "method": "Value", "arg": 7},
+            {"target": {"asset": "Resources/Data/Float"}, "method": "Value", "arg": 2.5},
+            {"target": {"asset": "Resources/Data/Bool"}, "method": "Value", "arg": true},
+            {"target": {"asset": "Resources/Data/String"}, "method": "Value", "arg": "seven"}]}]}]})");
+    StartRuntime(dir.path().string());
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
+    EXPECT_EQ(Engine::Resources::Load<IntVariable>("Data/Int")->value(), 7);
+    EXPECT_EQ(Engine::Resources::Load<FloatVariable>("Data/Float")->value(), 2.5f);
+    EXPECT_TRUE(Engine::Resources::Load<BoolVariable>("Data/Bool")->value());
+    EXPECT_EQ(Engine::Resources::Load<StringVariable>("Data/String")->value(), "seven");
+
+    Engine::Entity* moved = Engine::Entity::Create("Moved");
+    Engine::Resources::Load<TransformVariable>("Data/Transform")->SetValue(&moved->transform());
+    Engine::Resources::Load<Vector3Variable>("Data/Target")->SetValue(Vector3(1, 2, 3));
+    EXPECT_EQ(moved->transform().position(), Vector3(1, 2, 3));
+    EXPECT_EQ(moved->transform().localScale(), Vector3(1, 2, 3));
+}
+
+} // namespace

@@ -169,6 +169,7 @@ TEST(Mathf, MinMaxAndPowersOfTwo) {
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
     EXPECT_EQ(Mathf::Sign(-0.1f), -1.0f);
     EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
+    EXPECT_EQ(Mathf::Abs(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
     EXPECT_EQ(Mathf::Clamp01(-2.0f), 0.0f);
 
     const struct {

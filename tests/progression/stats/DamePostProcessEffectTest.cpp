@@ -1,6 +1,8 @@
 #include "progression/stats/DamePostProcessEffect.h"
 
+#include "GameCore/events/SceneEventColor.h"
 #include "RuntimeFixture.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,31 @@ using namespace QuestEngine;
 namespace {
 
 class DamePostProcessEffectTest : public Engine::Testing::RuntimeFixture {};
+
+// A test-only component that forwards a colour to whatever the content wires.
+struct ColorSource : Engine::Component {
+    GameCore::SceneEventColor changed;
+    static void Describe(Engine::TypeBuilder<ColorSource>& t) {
+        t.Base<Engine::Component>();
+        t.Field("changed", &ColorSource::changed);
+    }
+};
+
+TEST_F(DamePostProcessEffectTest, ContentWiresTheVignetteColourByItsPropertyName) {
+    Engine::TypeRegistry::Instance().Register<ColorSource>("Tests.ColorSource");
+    Engine::Testing::TempDir dir;
+    dir.Write("project.json", R"({"scenes": ["Main"]})");
+    dir.Write("scenes/Main.scene.json", R"({"entities": [{"name": "PostProcess", "components": [
+        {"type": "Engine.PostProcessVolume"},
+        {"type": "QuestEngine.DamePostProcessEffect", "id": "effect"},
+        {"type": "Tests.ColorSource", "changed": [{"target": {"ref": "effect"}, "method": "VignetteColor"}]}]}]})");
+    StartRuntime(dir.path().string());
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    Engine::Entity* entity = Engine::Entity::FindByName("PostProcess");
+    entity->GetComponent<ColorSource>()->changed.Invoke(Engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(entity->GetComponent<Engine::PostProcessVolume>()->profile().vignette.color(),
+              Engine::Color(0, 0, 1, 1));
+}
 
 TEST_F(DamePostProcessEffectTest, TheVignetteRunsFromRedToBlack) {
     Engine::Entity* entity = Engine::Entity::Create("PostProcess");

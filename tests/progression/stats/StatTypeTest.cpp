@@ -174,18 +174,42 @@ TEST_F(StatTypeTest, InitializeOnEnableSceneLoadsAndAnnouncesTheState) {
     EXPECT_EQ(stat->Level(), 2);
 }
 
-TEST_F(StatTypeTest, AShortTableIsReportedAndNeverReadOutside) {
+// An upgrade pad charges for every upgrade, so the level must never pass the level the tables price,
+// neither when written nor when read back; the short table is reported once, not on every read.
+TEST_F(StatTypeTest, AShortTableBoundsTheLevelAndIsReportedOnce) {
     StatType* stat = MakeStat("Health", 3);
     for (int i = 0; i < 5; ++i)
         stat->Upgrade();
-    EXPECT_EQ(stat->Level(), 6);
+    EXPECT_EQ(stat->Level(), 3);
+    EXPECT_TRUE(stat->FullUpgraded());
+    EXPECT_EQ(runtime().prefs().GetInt("HealthLevel"), 3);
     EXPECT_FLOAT_EQ(stat->Max_value(), 120.0f);
-    EXPECT_TRUE(log().Contains("_maxValuesByLevel has no entry for level 6"));
+    EXPECT_EQ(stat->UpgradePrice(), 30);
+    (void)stat->Percentage();
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(log().Contains("_maxValuesByLevel has entries for 3 levels, not 10"));
+
+    // The next run reads back what was saved: nothing to clamp, nothing more to report.
+    StatType* next = MakeStat("Health", 3);
+    next->Load();
+    EXPECT_EQ(next->Level(), 3);
+    EXPECT_TRUE(next->FullUpgraded());
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Warning).empty());
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error).size(), 2u) << "once for each asset";
+
+    // An authored maximum below ten bounds the level the same way, and is no fault.
+    StatType* capped = MakeStat("Stamina");
+    capped->_maxLevel.ConstantValue = 4;
+    for (int i = 0; i < 6; ++i)
+        capped->Upgrade();
+    EXPECT_EQ(capped->Level(), 4);
+    EXPECT_EQ(runtime().prefs().GetInt("StaminaLevel"), 4);
 
     auto* bare = runtime().CreateAsset<StatType>("Bare");
     EXPECT_FLOAT_EQ(bare->Max_value(), 0.0f);
     EXPECT_FLOAT_EQ(bare->Percentage(), 0.0f);
     EXPECT_TRUE(log().Contains("_maxValuesByLevel has no entries"));
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error).size(), 3u);
 }
 
 } // namespace
