@@ -112,7 +112,8 @@ private:
 
     Entity* entity_ = nullptr;
     unsigned hookMask_ = UpdateHook | FixedUpdateHook | LateUpdateHook;
-    uint32_t liveOrder_ = 0; // position in the runtime's live list while live
+    uint32_t liveOrder_ = 0;     // position in the runtime's live list while live
+    uint32_t hookOrder_[3] = {}; // position in the runtime's list of each per-frame hook while live
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;

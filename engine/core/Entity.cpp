@@ -116,6 +116,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
     from.erase(it);
 
     parent_ = parent;
+    transform_->Touch();
     Scene* scene = parent ? parent->scene_ : &EntityWorld::Current().activeScene();
     std::vector<std::unique_ptr<Entity>>& to = parent ? parent->children_ : scene->roots_;
     to.push_back(std::move(self));

@@ -10,6 +10,11 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+const Transform* Transform::parentTransform() const {
+    const Entity* p = entity().parent();
+    return p ? &p->transform() : nullptr;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     const Transform* p = parent();
@@ -28,6 +33,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -40,6 +46,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* p = parent();
     localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * rotation : rotation).normalized();
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -116,7 +123,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        localRotation_ = (localRotation_ * delta).normalized();
+        SetLocalRotation(localRotation_ * delta);
     else
         SetRotation(delta * rotation());
 }
@@ -124,7 +131,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
 void Transform::Rotate(const Vector3& axis, float angleDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::AngleAxis(angleDegrees, axis);
     if (relativeTo == Space::Self)
-        localRotation_ = (localRotation_ * delta).normalized();
+        SetLocalRotation(localRotation_ * delta);
     else
         SetRotation(delta * rotation());
 }

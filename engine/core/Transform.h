@@ -5,6 +5,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Engine {
 
 template <class T>
@@ -32,13 +35,22 @@ public:
 
     // Local pose.
     [[nodiscard]] const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        Touch();
+    }
     [[nodiscard]] const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation.normalized();
+        Touch();
+    }
     [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     [[nodiscard]] const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        Touch();
+    }
 
     // Directions in world space.
     [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -83,9 +95,26 @@ public:
     [[nodiscard]] Vector3 TransformVector(const Vector3& vector) const;
     [[nodiscard]] Vector3 InverseTransformVector(const Vector3& vector) const;
 
+    /// A stamp that grows whenever the world pose may have changed: the local pose of this transform or
+    /// of a parent was set through this API, or the entity moved to another parent. Stamps come from
+    /// one counter, so a larger stamp always means a later change. (Content fields written directly,
+    /// as loading and cloning do before the entity is live, do not count.)
+    [[nodiscard]] uint64_t hierarchyVersion() const {
+        uint64_t stamp = version_;
+        for (const Transform* p = parentTransform(); p; p = p->parentTransform())
+            stamp = std::max(stamp, p->version_);
+        return stamp;
+    }
+
     static void Describe(TypeBuilder<Transform>& t);
 
 private:
+    friend class Entity;
+    void Touch() { version_ = ++changes_; }
+    [[nodiscard]] const Transform* parentTransform() const;
+
+    static inline uint64_t changes_ = 0;
+    uint64_t version_ = 0;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();

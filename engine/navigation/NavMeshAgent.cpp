@@ -44,20 +44,42 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         return false;
     }
     NavigationWorld& world = Runtime::Current().System<NavigationWorld>();
+    if (pathPending_) return true; // the waiting request plans to the new destination
+    if (!world.TakePathBudget()) {
+        pathPending_ = true;
+        world.QueuePath(*this, ++pathTicket_);
+        return true;
+    }
+    return PlanPath(world, false);
+}
+
+bool NavMeshAgent::PlanPath(NavigationWorld& world, bool queued) {
+    pathPending_ = false;
     NavMeshHit hit;
     NavMeshPath path;
-    if (!world.SamplePosition(target, hit, std::numeric_limits<float>::infinity(), areaMask_) ||
+    if (!world.SamplePosition(destination_, hit, std::numeric_limits<float>::infinity(), areaMask_) ||
         !world.CalculatePath(position_, hit.position, areaMask_, path)) {
-        ResetPath();
+        if (queued)
+            Log::Warning("NavMeshAgent on '" + entity().name() + "': no path to " + destination_.ToString() +
+                             "; the agent stays where it is.",
+                         this);
+        DropPath();
+        pathEnd_ = position_;
         return false;
     }
     destination_ = hit.position;
     path_ = std::move(path);
+    pathEnd_ = path_.corners().back();
     nextCorner_ = 1; // the first corner is where the agent stands
     return true;
 }
 
 void NavMeshAgent::ResetPath() {
+    pathPending_ = false;
+    DropPath();
+}
+
+void NavMeshAgent::DropPath() {
     path_.ClearCorners();
     nextCorner_ = 0;
     velocity_ = Vector3::zero();
@@ -109,7 +131,7 @@ void NavMeshAgent::Update() {
             transform().SetRotation(Quaternion::RotateTowards(
                 transform().rotation(), Quaternion::LookRotation(heading), angularSpeed_ * dt));
         position_ = position;
-        if (nextCorner_ >= corners.size()) ResetPath();
+        if (nextCorner_ >= corners.size()) DropPath(); // arrived; a waiting request stays
     } else {
         velocity_ = Vector3::zero();
     }

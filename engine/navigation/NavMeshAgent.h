@@ -3,10 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/navigation/NavMesh.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 template <class T>
 class TypeBuilder;
+class NavigationWorld;
 
 /// Moves its entity over the navigation mesh towards a destination, every frame in Update. While
 /// enabled and on the mesh it owns the entity's position: each frame the entity is put where the agent
@@ -29,10 +32,17 @@ public:
     void SetIsStopped(bool stopped) { isStopped_ = stopped; }
 
     /// Plans a path to the point of the mesh nearest `target`. False (and no path) when the agent is not on
-    /// the mesh or the target has no mesh near it; a partial path still moves the agent.
+    /// the mesh or the target has no mesh near it; a partial path still moves the agent. When this frame's
+    /// path budget is spent (`NavigationWorld::pathBudget`) the request waits: true, `pathPending()`, and
+    /// the agent keeps its old path until a later frame plans the new one (to the latest destination).
     bool SetDestination(const Vector3& target);
     [[nodiscard]] const Vector3& destination() const { return destination_; }
-    /// Drops the path; the agent stands still.
+    /// Whether a requested path waits for its turn.
+    [[nodiscard]] bool pathPending() const { return pathPending_; }
+    /// Where the last planned path ends: the destination, or the reachable point nearest it for a
+    /// partial path; where the agent stood when planning found no path. Kept after the agent arrives.
+    [[nodiscard]] const Vector3& pathEndPosition() const { return pathEnd_; }
+    /// Drops the path and any waiting request; the agent stands still.
     void ResetPath();
     /// Moves the agent (and its entity) to the mesh point nearest `position`; drops the path. False,
     /// and nothing moves, when no mesh is near.
@@ -58,6 +68,9 @@ private:
     friend class NavigationWorld;
     /// Puts the agent on the mesh at its entity's position (after a build or when enabled).
     void Place();
+    /// Plans the path to `destination_` now; `queued` when a waiting request is served.
+    bool PlanPath(NavigationWorld& world, bool queued);
+    void DropPath();
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
@@ -68,8 +81,11 @@ private:
     Vector3 position_ = Vector3::zero();
     Vector3 destination_ = Vector3::zero();
     Vector3 velocity_ = Vector3::zero();
+    Vector3 pathEnd_ = Vector3::zero();
     NavMeshPath path_;
     size_t nextCorner_ = 0;
+    bool pathPending_ = false;
+    uint64_t pathTicket_ = 0; // tells this agent's current request from ones it dropped
 };
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #include "engine/navigation/RegisterNavigation.h"
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/internal/NavigationWorld.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 
@@ -11,6 +13,7 @@ void RegisterNavigation(TypeRegistry& registry) {
                                               {"PathPartial", NavMeshPathStatus::PathPartial},
                                               {"PathInvalid", NavMeshPathStatus::PathInvalid}});
     registry.Register<NavMeshAgent>("Engine.NavMeshAgent");
+    Runtime::AddSceneLoadHook(&NavigationWorld::CreateForScene);
 }
 
 } // namespace Engine

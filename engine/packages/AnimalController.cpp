@@ -8,7 +8,9 @@
 #include "engine/packages/TerrainGroup.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 
@@ -72,15 +74,11 @@ void AnimalController::Update() {
 bool AnimalController::FindGround(const Vector3& position, float& groundY) const {
     const Vector3 origin = position + Vector3::up() * probeHeight_;
     const float reach = probeHeight_ + maxDrop_;
-    bool found = false;
-    for (const RaycastHit& hit : Physics::RaycastAll(Ray(origin, Vector3::down()), reach, groundMask_,
-                                                     QueryTriggerInteraction::Ignore)) {
-        // The character's own colliders are not ground.
-        if (hit.collider && hit.collider->transform().IsChildOf(transform())) continue;
-        groundY = hit.point.y;
-        found = true;
-        break; // nearest first: the highest ground
-    }
+    // The nearest hit is the highest ground; the character's own colliders are not ground.
+    RaycastHit hit;
+    bool found = Runtime::Current().System<PhysicsWorld>().Raycast(
+        Ray(origin, Vector3::down()), hit, reach, groundMask_, QueryTriggerInteraction::Ignore, &transform());
+    if (found) groundY = hit.point.y;
     RaycastHit terrainHit;
     if (groundGroup_ >= 0 &&
         TerrainKit::Raycast(groundGroup_, Ray(origin, Vector3::down()), terrainHit, reach)) {

@@ -291,8 +291,11 @@ bool NpcAgent::MoveTowards(const Vector3& point, float speed, float reach, float
             destination_ = point;
             hasDestination_ = true;
         }
-        // The mesh point nearest a point off the mesh may lie farther than `reach` from it.
-        return !nav->hasPath() && HorizontalDistance(self.position(), nav->destination()) <= reach + 0.05f;
+        // Arrived where the path ends: at the mesh point nearest the point, which may lie farther than
+        // `reach` from it when the point is off the mesh, or at the reachable point nearest it when the
+        // mesh does not connect to it (a partial path): either way as near as the agent can get.
+        return !nav->pathPending() && !nav->hasPath() &&
+               HorizontalDistance(self.position(), nav->pathEndPosition()) <= reach + 0.05f;
     }
     const Vector3 here = self.position();
     const Vector3 next = Vector3::MoveTowards(here, point, speed * dt);

@@ -112,9 +112,10 @@ public:
 
     // Waypoints.
     /// Walks the points in order from the first, switching the behaviour to Waypoints. A point counts
-    /// as reached within `waypointReachDistance`; after the last one `onWayComplete` is raised once and,
-    /// unless it gave a new list, the same points are walked back in reverse (a single point is not:
-    /// the walk ends there). An empty list stops.
+    /// as reached within `waypointReachDistance` (walking on the navigation mesh: once the agent stands
+    /// as near to it as the mesh lets it get, at the end of its path); after the last one `onWayComplete` is
+    /// raised once and, unless it gave a new list, the same points are walked back in reverse (a single point
+    /// is not: the walk ends there). An empty list stops.
     void SetWaypoints(std::vector<Vector3> points);
     void SetWaypoints(const std::vector<Transform*>& points);
     /// The positions of the holder's direct children, in order.

@@ -156,12 +156,21 @@ void Runtime::RunStarts() {
     }
 }
 
+namespace {
+constexpr unsigned kHookBits[3] = {1, 2, 4}; // Component::UpdateHook, FixedUpdateHook, LateUpdateHook
+unsigned HookSlot(unsigned hook) {
+    return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
+}
+} // namespace
+
 void Runtime::RunUpdates(unsigned hook) {
+    const unsigned slot = HookSlot(hook);
+    HookList& list = hooks_[slot];
     // Components that become live during the walk are appended and wait for their Start.
-    const size_t count = live_.size();
+    const size_t count = list.components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = live_[i];
-        if (!component || !component->started_ || !(component->hookMask_ & hook)) continue;
+        Component* component = list.components[i];
+        if (!component || !component->started_) continue;
         switch (hook) {
         case Component::UpdateHook:
             component->Update();
@@ -173,13 +182,23 @@ void Runtime::RunUpdates(unsigned hook) {
             component->LateUpdate();
             break;
         }
+        // A type that does not override the hook has just said so: it leaves this list for good.
+        if (list.components[i] == component && !(component->hookMask_ & hook)) {
+            list.components[i] = nullptr;
+            ++list.holes;
+        }
     }
-    CompactLiveList();
+    CompactHookList(list, slot);
 }
 
 void Runtime::OnBecameLive(Component& component) {
     component.liveOrder_ = static_cast<uint32_t>(live_.size());
     live_.push_back(&component);
+    for (unsigned slot = 0; slot < 3; ++slot)
+        if (component.hookMask_ & kHookBits[slot]) {
+            component.hookOrder_[slot] = static_cast<uint32_t>(hooks_[slot].components.size());
+            hooks_[slot].components.push_back(&component);
+        }
     if (!component.started_ && !component.startPending_) {
         component.startPending_ = true;
         pendingStart_.emplace_back(&component);
@@ -192,10 +211,19 @@ void Runtime::OnLeftLive(Component& component) {
         live_[index] = nullptr;
         ++liveHoles_;
     }
+    for (HookList& list : hooks_) {
+        const uint32_t at = component.hookOrder_[&list - hooks_];
+        if (at < list.components.size() && list.components[at] == &component) {
+            list.components[at] = nullptr;
+            ++list.holes;
+        }
+    }
+    CompactLiveList();
 }
 
 void Runtime::CompactLiveList() {
-    // Compact only when many holes piled up, and never during a walk over the list (the caller is one).
+    // Compact only when many holes piled up, and never during a walk over the list (walks over live_
+    // copy it first).
     if (liveHoles_ < 64 || liveHoles_ * 4 < live_.size()) return;
     size_t out = 0;
     for (Component* component : live_)
@@ -205,6 +233,19 @@ void Runtime::CompactLiveList() {
         }
     live_.resize(out);
     liveHoles_ = 0;
+}
+
+void Runtime::CompactHookList(HookList& list, unsigned slot) {
+    // Only between walks (the frame walk is the caller).
+    if (list.holes < 64 || list.holes * 4 < list.components.size()) return;
+    size_t out = 0;
+    for (Component* component : list.components)
+        if (component) {
+            component->hookOrder_[slot] = static_cast<uint32_t>(out);
+            list.components[out++] = component;
+        }
+    list.components.resize(out);
+    list.holes = 0;
 }
 
 void Runtime::SetPaused(bool paused) {

@@ -118,6 +118,11 @@ public:
     T& System();
     template <class T>
     [[nodiscard]] T* FindSystem() const;
+    /// A check run on every scene a runtime activates, after its hooks and before the systems hear of
+    /// it: a host part creates its system there for the scenes that need it (the navigation mesh for a
+    /// scene with walkable ground). Registered once per process; a second registration is ignored.
+    using SceneLoadHook = void (*)(Runtime& runtime, Scene& scene);
+    static void AddSceneLoadHook(SceneLoadHook hook);
 
 private:
     friend class Entity;
@@ -128,6 +133,7 @@ private:
     RuntimeSystem& AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system);
     Asset* AdoptAsset(std::unique_ptr<Asset> asset);
     void ActivateScene(std::unique_ptr<Scene> scene);
+    static std::vector<SceneLoadHook>& SceneLoadHooks();
     void UnloadActiveScene();
     void RunFixedSteps();
     void RunStarts();
@@ -155,6 +161,14 @@ private:
     std::vector<std::unique_ptr<Scene>> retiredScenes_; // freed with the graveyard
     std::vector<Component*> live_; // in the order components became live; null for those that left
     size_t liveHoles_ = 0;
+    // Per hook (Update, FixedUpdate, LateUpdate), the live components that may run it, in live order:
+    // a frame walks only those. Null for those that left or turned out not to override the hook.
+    struct HookList {
+        std::vector<Component*> components;
+        size_t holes = 0;
+    };
+    HookList hooks_[3];
+    static void CompactHookList(HookList& list, unsigned slot);
     std::vector<Ref<Component>> pendingStart_;
 
     struct DeferredDestroy {

@@ -4,6 +4,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneLoadOperation.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -122,8 +124,20 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
     scene_->live_ = true;
     for (size_t i = 0; i < scene_->roots_.size(); ++i)
         Lifecycle::RefreshActivation(*scene_->roots_[i]);
+    for (SceneLoadHook hook : SceneLoadHooks())
+        hook(*this, *scene_);
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->SceneLoaded(*scene_);
+}
+
+std::vector<Runtime::SceneLoadHook>& Runtime::SceneLoadHooks() {
+    static std::vector<SceneLoadHook> hooks;
+    return hooks;
+}
+
+void Runtime::AddSceneLoadHook(SceneLoadHook hook) {
+    std::vector<SceneLoadHook>& hooks = SceneLoadHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 } // namespace Engine

@@ -13,13 +13,6 @@ namespace {
 // Accumulated frame times drift by tiny amounts; a wait this close to its length counts as over.
 constexpr double kTimeTolerance = 1e-6;
 
-Routine::promise_type& Leaf(Routine::Handle root) {
-    Routine::Handle h = root;
-    while (h.promise().child)
-        h = h.promise().child;
-    return h.promise();
-}
-
 Routine::Handle LeafHandle(Routine::Handle root) {
     Routine::Handle h = root;
     while (h.promise().child)
@@ -29,19 +22,18 @@ Routine::Handle LeafHandle(Routine::Handle root) {
 } // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& record : records_)
-        if (record->root) record->root.destroy();
+    for (Record& record : records_)
+        if (record.root) record.root.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid() || routine.done()) return {};
-    auto record = std::make_unique<Record>();
-    record->root = routine.release();
-    record->owner = Ref<Component>(&owner);
-    record->ownerAddress = &owner;
-    record->id = nextId_++;
-    Record& r = *record;
-    records_.push_back(std::move(record));
+    Record& r = records_.emplace_back();
+    r.root = routine.release();
+    r.leaf = r.root;
+    r.owner = Ref<Component>(&owner);
+    r.ownerAddress = &owner;
+    r.id = nextId_++;
     const RoutineHandle handle{r.id};
     Resume(r);
     return handle;
@@ -50,11 +42,12 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 void RoutineScheduler::Resume(Record& record) {
     record.running = true;
     ++walking_;
-    LeafHandle(record.root).resume();
+    record.leaf.resume();
     --walking_;
     if (record.root && !record.root.done()) {
         // A wait begins at the time of the frame in which the routine suspended.
-        Routine::promise_type& leaf = Leaf(record.root);
+        record.leaf = LeafHandle(record.root);
+        Routine::promise_type& leaf = record.leaf.promise();
         if (!leaf.waitStamped) {
             leaf.waitStart = leaf.wait == Routine::Wait::SecondsRealtime ? time_.unscaledTime : time_.time;
             leaf.waitFrame = time_.frameCount;
@@ -71,24 +64,26 @@ void RoutineScheduler::Finish(Record& record) {
     if (record.root && !record.running) {
         // Destroying the root frame destroys the routines it awaits, which its frame owns.
         Routine::Handle root = std::exchange(record.root, {});
+        record.leaf = {};
         root.destroy();
+        ++finishedRecords_;
     }
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& record : records_)
-        if (record->id == handle.id && !record->stopped) Finish(*record);
+    for (Record& record : records_)
+        if (record.id == handle.id && !record.stopped) Finish(record);
     if (walking_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& record : records_)
-        if (record->ownerAddress == &owner && !record->stopped) Finish(*record);
+    for (Record& record : records_)
+        if (record.ownerAddress == &owner && !record.stopped) Finish(record);
     if (walking_ == 0) Compact();
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->stopped; });
+    return std::count_if(records_.begin(), records_.end(), [](const Record& r) { return !r.stopped; });
 }
 
 bool RoutineScheduler::IsReady(const Routine::promise_type& leaf, bool endOfFrame) const {
@@ -115,20 +110,22 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
     // Routines started during this walk have run already; they wait at least for the next frame.
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
-        Record& record = *records_[i];
+        Record& record = records_[i];
         if (record.stopped) continue;
         if (!record.owner) {
             Finish(record); // the owner was destroyed
             continue;
         }
-        Routine::promise_type& leaf = Leaf(record.root);
+        Routine::promise_type& leaf = record.leaf.promise();
+        // End-of-frame waits begun during the previous frame's end may resume at this frame's end.
+        if (!endOfFrame) leaf.waitInEndOfFrame = false;
         if (endOfFrame && leaf.wait == Routine::Wait::EndOfFrame && leaf.waitInEndOfFrame) continue;
         if (!IsReady(leaf, endOfFrame)) continue;
         leaf.wait = Routine::Wait::None;
         Resume(record);
         // A routine that waits for the end of the frame again from inside this walk resumes next frame.
         if (endOfFrame && !record.stopped) {
-            Routine::promise_type& next = Leaf(record.root);
+            Routine::promise_type& next = record.leaf.promise();
             if (next.wait == Routine::Wait::EndOfFrame) next.waitInEndOfFrame = true;
         }
     }
@@ -137,9 +134,6 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-    // End-of-frame waits begun during the previous frame's end may resume at this frame's end.
-    for (auto& record : records_)
-        if (!record->stopped) Leaf(record->root).waitInEndOfFrame = false;
     ResumeWhere(false);
 }
 
@@ -148,8 +142,14 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(records_, [](const auto& r) { return r->stopped && !r->running && !r->root; });
-    std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+    if (finishedRecords_ > 0 && finishedRecords_ * 2 >= records_.size()) {
+        std::erase_if(records_, [](const Record& r) { return r.stopped && !r.running && !r.root; });
+        finishedRecords_ = 0;
+    }
+    if (cancelledCalls_ > 0 && cancelledCalls_ * 2 >= calls_.size()) {
+        std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+        cancelledCalls_ = 0;
+    }
 }
 
 void RoutineScheduler::Invoke(Component& owner, std::string_view operation, float delay, float period,
@@ -181,15 +181,20 @@ void RoutineScheduler::Invoke(Component& owner, std::string_view operation, floa
                                  time_.time + std::max(0.0f, delay), period, repeating, false});
 }
 
+void RoutineScheduler::Cancel(DelayedCall& call) {
+    call.cancelled = true;
+    ++cancelledCalls_;
+}
+
 void RoutineScheduler::CancelInvoke(const Component& owner, std::string_view operation) {
     for (DelayedCall& call : calls_)
-        if (call.ownerAddress == &owner && call.name == operation) call.cancelled = true;
+        if (!call.cancelled && call.ownerAddress == &owner && call.name == operation) Cancel(call);
     if (walking_ == 0) Compact();
 }
 
 void RoutineScheduler::CancelInvokes(const Component& owner) {
     for (DelayedCall& call : calls_)
-        if (call.ownerAddress == &owner) call.cancelled = true;
+        if (!call.cancelled && call.ownerAddress == &owner) Cancel(call);
     if (walking_ == 0) Compact();
 }
 
@@ -212,14 +217,14 @@ void RoutineScheduler::FireDueInvokes() {
         if (calls_[i].cancelled || calls_[i].due > time_.time + kTimeTolerance) continue;
         Component* owner = calls_[i].owner.get();
         if (!owner) {
-            calls_[i].cancelled = true;
+            Cancel(calls_[i]);
             continue;
         }
         const OperationInfo* op = calls_[i].operation;
         if (calls_[i].repeating)
             calls_[i].due += calls_[i].period;
         else
-            calls_[i].cancelled = true;
+            Cancel(calls_[i]);
         op->InvokeWithoutArguments(*owner); // may add calls: calls_ may reallocate, so no reference is kept
     }
     --walking_;

@@ -3,6 +3,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routines/Routine.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -41,6 +42,7 @@ public:
 private:
     struct Record {
         Routine::Handle root;
+        Routine::Handle leaf; // the innermost routine root awaits, as of its last suspension
         Ref<Component> owner;
         const Component* ownerAddress = nullptr;
         uint64_t id = 0;
@@ -62,11 +64,16 @@ private:
     void ResumeWhere(bool endOfFrame);
     void Resume(Record& record);
     void Finish(Record& record);
+    void Cancel(DelayedCall& call);
+    /// Drops finished records and cancelled calls once they make up half of their list (so that the
+    /// cost stays constant per routine or call, however many run), and never during a walk.
     void Compact();
 
     const TimeState& time_;
-    std::vector<std::unique_ptr<Record>> records_;
+    std::deque<Record> records_; // a deque: records started while a walk holds a reference keep theirs
+    size_t finishedRecords_ = 0;
     std::vector<DelayedCall> calls_;
+    size_t cancelledCalls_ = 0;
     std::unordered_set<std::string> reportedUnknown_;
     uint64_t nextId_ = 1;
     int walking_ = 0; // > 0 while a walk over records_ or calls_ is on the stack

@@ -355,11 +355,54 @@ NavigationWorld::~NavigationWorld() {
         agent->onNavMesh_ = false;
 }
 
+void NavigationWorld::CreateForScene(Runtime& runtime, Scene& scene) {
+    if (runtime.FindSystem<NavigationWorld>()) return;
+    const auto walkable = [](const Collider* c) {
+        return c->isActiveAndEnabled() && c->navigationStatic() && !c->isTrigger() && !c->attachedRigidbody();
+    };
+    for (Entity* root : scene.GetRootGameObjects()) {
+        if (!root->activeInHierarchy()) continue;
+        for (const Terrain* terrain : root->GetComponentsInChildren<Terrain>())
+            if (terrain->isActiveAndEnabled()) {
+                runtime.System<NavigationWorld>();
+                return;
+            }
+        for (const Collider* collider : root->GetComponentsInChildren<Collider>())
+            if (walkable(collider)) {
+                runtime.System<NavigationWorld>();
+                return;
+            }
+    }
+}
+
 void NavigationWorld::SceneLoaded(Scene&) {
     Build();
 }
 void NavigationWorld::SceneUnloading(Scene&) {
     impl_->Reset();
+    pathQueue_.clear();
+}
+
+void NavigationWorld::FrameUpdate() {
+    pathsLeft_ = pathBudget_;
+    while (pathsLeft_ > 0 && !pathQueue_.empty()) {
+        const PathRequest request = pathQueue_.front();
+        pathQueue_.pop_front();
+        NavMeshAgent* agent = request.agent.get();
+        if (!agent || !agent->pathPending_ || agent->pathTicket_ != request.ticket) continue; // dropped
+        --pathsLeft_;
+        agent->PlanPath(*this, true);
+    }
+}
+
+bool NavigationWorld::TakePathBudget() {
+    if (pathsLeft_ <= 0 || !pathQueue_.empty()) return false;
+    --pathsLeft_;
+    return true;
+}
+
+void NavigationWorld::QueuePath(NavMeshAgent& agent, uint64_t ticket) {
+    pathQueue_.push_back({Ref<NavMeshAgent>(&agent), ticket});
 }
 
 bool NavigationWorld::hasMesh() const {
@@ -461,12 +504,20 @@ bool NavigationWorld::SamplePosition(const Vector3& source, NavMeshHit& hit, flo
     const float reach = std::isfinite(maxDistance)
                             ? maxDistance
                             : Vector3::Distance(source, impl_->bounds.center) + span.magnitude();
-    const float extents[3] = {reach, reach, reach};
     const float center[3] = {source.x, source.y, source.z};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(impl_->query->findNearestPoly(center, extents, &filter, &ref, nearest)) || !ref)
-        return false;
+    // The search box costs with the polygons it covers: grow it from small until it holds a point
+    // nearer than its half-size (nothing outside can be nearer then), the full reach at the latest.
+    for (float half = std::min(reach, 4.0f);; half = std::min(half * 8.0f, reach)) {
+        const float extents[3] = {half, half, half};
+        ref = 0;
+        if (dtStatusFailed(impl_->query->findNearestPoly(center, extents, &filter, &ref, nearest)))
+            return false;
+        if (half >= reach) break;
+        if (ref && Vector3::Distance(source, Vector3(nearest[0], nearest[1], nearest[2])) <= half) break;
+    }
+    if (!ref) return false;
     const Vector3 position(nearest[0], nearest[1], nearest[2]);
     const float distance = Vector3::Distance(source, position);
     if (distance > maxDistance) return false;

@@ -3,14 +3,20 @@
 #include "engine/math/Bounds.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/object/Ref.h"
 #include "engine/runtime/RuntimeSystem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
 namespace Engine {
 
 class NavMeshAgent;
+class Runtime;
+class Scene;
 
 /// The runtime's navigation mesh (`Runtime::Current().System<NavigationWorld>()`). It is built when a
 /// scene has loaded, from the live terrains (area 0) and the live static colliders marked
@@ -21,8 +27,12 @@ public:
     NavigationWorld();
     ~NavigationWorld() override;
 
+    /// Creates the runtime's navigation world for a scene with walkable ground (a live terrain, or a
+    /// live static collider marked `navigationStatic`), so that its mesh is built at load.
+    static void CreateForScene(Runtime& runtime, Scene& scene);
     void SceneLoaded(Scene& scene) override;
     void SceneUnloading(Scene& scene) override;
+    void FrameUpdate() override;
 
     /// Rebuilds from the active scene now (also for worlds built in code). Returns false, and logs why,
     /// when there is no walkable ground or Recast fails; the mesh is empty then.
@@ -45,16 +55,32 @@ public:
     [[nodiscard]] void* detourMesh() const;
     [[nodiscard]] void* detourQuery() const;
 
+    /// Agent paths calculated per frame (at least 1, default 8). Requests beyond it wait in a queue and
+    /// are served oldest first in the following frames (`NavMeshAgent::pathPending`), so that a crowd
+    /// asking at once spreads its path work instead of stalling one frame.
+    [[nodiscard]] int pathBudget() const { return pathBudget_; }
+    void SetPathBudget(int paths) { pathBudget_ = std::max(paths, 1); }
+
 private:
     friend class NavMeshAgent;
     struct Impl;
+    struct PathRequest {
+        Ref<NavMeshAgent> agent;
+        uint64_t ticket;
+    };
 
     void AddAgent(NavMeshAgent& agent);
     void RemoveAgent(NavMeshAgent& agent);
+    /// Takes one path from this frame's budget; false when it is spent or requests are waiting.
+    bool TakePathBudget();
+    void QueuePath(NavMeshAgent& agent, uint64_t ticket);
 
     std::unique_ptr<Impl> impl_;
     NavMeshBuildSettings settings_;
     std::vector<NavMeshAgent*> agents_; // live agents
+    int pathBudget_ = 8;
+    int pathsLeft_ = 8;
+    std::deque<PathRequest> pathQueue_;
 };
 
 } // namespace Engine

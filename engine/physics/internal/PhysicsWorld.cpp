@@ -29,6 +29,8 @@ struct ColliderProxy {
     bool trigger = false;
     BodyProxy* body = nullptr;
     std::vector<float> heights; // heightfield samples in metres, kept alive for the shape
+    float fieldMiddle = 0;      // heightfield: halfway between its lowest and highest sample, metres
+    uint64_t poseVersion = 0;   // the transform's hierarchyVersion() at the last pose update
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> query;
     std::unique_ptr<btCollisionObject> solid;
@@ -84,27 +86,21 @@ Vector3 AbsScale(const Vector3& s) {
 }
 
 // The world pose of a collider's shape: its entity's pose, moved by the scaled centre.
-btTransform ShapePose(const Collider& collider, const ColliderShape& desc, const Vector3& scale) {
-    const Transform& t = collider.transform();
+btTransform ShapePose(const ColliderProxy& p) {
+    const Transform& t = p.collider->transform();
     const Vector3 position = t.position();
-    if (desc.kind == ColliderShape::Kind::Heightfield) {
-        float lo = 0, hi = 0;
-        if (desc.terrain) {
-            const auto& h = desc.terrain->heights();
-            lo = *std::min_element(h.begin(), h.end()) * desc.terrain->size().y;
-            hi = *std::max_element(h.begin(), h.end()) * desc.terrain->size().y;
-        }
-        const Vector3 size = desc.terrain ? desc.terrain->size() : Vector3::zero();
+    if (p.desc.kind == ColliderShape::Kind::Heightfield) {
+        const Vector3 size = p.desc.terrain ? p.desc.terrain->size() : Vector3::zero();
         // Bullet centres a heightfield on the middle of its box; ours starts at the entity.
         return btTransform(btQuaternion::getIdentity(),
-                           ToBt(position + Vector3(size.x * 0.5f, (lo + hi) * 0.5f, size.z * 0.5f)));
+                           ToBt(position + Vector3(size.x * 0.5f, p.fieldMiddle, size.z * 0.5f)));
     }
     const Quaternion rotation = t.rotation();
-    return btTransform(ToBt(rotation), ToBt(position + rotation * Vector3::Scale(desc.center, scale)));
+    return btTransform(ToBt(rotation), ToBt(position + rotation * Vector3::Scale(p.desc.center, p.scale)));
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vector3& signedScale,
-                                            std::vector<float>& heights) {
+                                            std::vector<float>& heights, float& fieldMiddle) {
     const Vector3 s = AbsScale(signedScale);
     switch (desc.kind) {
     case ColliderShape::Kind::Sphere:
@@ -135,6 +131,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vec
                 heights[i] = terrain->heights()[i] * size.y;
         const float lo = *std::min_element(heights.begin(), heights.end());
         const float hi = *std::max_element(heights.begin(), heights.end());
+        fieldMiddle = (lo + hi) * 0.5f;
         auto field = std::make_unique<btHeightfieldTerrainShape>(
             resolution, resolution, heights.data(), 1.0f, lo, std::max(hi, lo + 1e-4f), 1, PHY_FLOAT, true);
         field->setLocalScaling(btVector3(size.x / static_cast<float>(resolution - 1), 1.0f,
@@ -168,7 +165,9 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
-    bool unloading = false; // no exits are delivered while a scene goes away
+    bool unloading = false;        // no exits are delivered while a scene goes away
+    uint64_t syncCount = 0;
+    bool solidBoundsStale = false; // static solids moved while no body was there to meet them
     uint32_t queryStamp = 0;
 
     struct Pair {
@@ -190,12 +189,13 @@ struct PhysicsWorld::Impl {
         p.desc = c.shape();
         p.scale = c.transform().lossyScale();
         p.trigger = c.isTrigger();
-        p.shape = MakeShape(p.desc, p.scale, p.heights);
+        p.shape = MakeShape(p.desc, p.scale, p.heights, p.fieldMiddle);
         p.query = std::make_unique<btCollisionObject>();
         p.query->setCollisionShape(p.shape.get());
         p.query->setUserPointer(&p);
         p.query->setUserIndex(kStaticTag);
-        p.query->setWorldTransform(ShapePose(c, p.desc, p.scale));
+        p.query->setWorldTransform(ShapePose(p));
+        p.poseVersion = c.transform().hierarchyVersion();
         queries.addCollisionObject(p.query.get());
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
         if (p.trigger) return;
@@ -211,6 +211,9 @@ struct PhysicsWorld::Impl {
         p.solid->setWorldTransform(p.query->getWorldTransform());
         dynamics.addCollisionObject(p.solid.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        // Static geometry is not re-bounded by every step (the world does not force all bounds); its
+        // bounds follow its entity in SyncCollider, only when the entity moved.
+        p.solid->setActivationState(ISLAND_SLEEPING);
     }
 
     void Detach(ColliderProxy& p) {
@@ -238,8 +241,7 @@ struct PhysicsWorld::Impl {
         while (b.compound->getNumChildShapes() > 0)
             b.compound->removeChildShapeByIndex(0);
         for (ColliderProxy* child : b.children)
-            b.compound->addChildShape(inverse * ShapePose(*child->collider, child->desc, child->scale),
-                                      child->shape.get());
+            b.compound->addChildShape(inverse * ShapePose(*child), child->shape.get());
         const bool kinematic = body.isKinematic();
         const float mass = kinematic ? 0.0f : body.mass();
         btVector3 inertia(1, 1, 1);
@@ -262,19 +264,26 @@ struct PhysicsWorld::Impl {
 
     void SyncCollider(ColliderProxy& p) {
         Collider& c = *p.collider;
-        const ColliderShape desc = c.shape();
-        const Vector3 scale = c.transform().lossyScale();
-        if (!(desc == p.desc) || !(scale == p.scale) || c.isTrigger() != p.trigger) {
+        const uint64_t version = c.transform().hierarchyVersion();
+        const bool moved = version != p.poseVersion;
+        if (c.isTrigger() != p.trigger || !(c.shape() == p.desc) ||
+            (moved && !(c.transform().lossyScale() == p.scale))) {
             Detach(p);
             Attach(p);
             return;
         }
-        const btTransform pose = ShapePose(c, p.desc, p.scale);
+        if (!moved) return;
+        p.poseVersion = version;
+        const btTransform pose = ShapePose(p);
         p.query->setWorldTransform(pose);
         queries.updateSingleAabb(p.query.get());
         if (p.solid) {
             p.solid->setWorldTransform(pose);
-            dynamics.updateSingleAabb(p.solid.get());
+            // Static geometry meets nothing in the dynamics world until a body is there.
+            if (bodies.empty())
+                solidBoundsStale = true;
+            else
+                dynamics.updateSingleAabb(p.solid.get());
         }
     }
 
@@ -290,9 +299,8 @@ struct PhysicsWorld::Impl {
             const btTransform inverse = btTransform(ToBt(t.rotation()), ToBt(t.position())).inverse();
             for (size_t i = 0; i < b.children.size(); ++i) {
                 ColliderProxy& child = *b.children[i];
-                b.compound->updateChildTransform(
-                    static_cast<int>(i), inverse * ShapePose(*child.collider, child.desc, child.scale),
-                    i + 1 == b.children.size());
+                b.compound->updateChildTransform(static_cast<int>(i), inverse * ShapePose(child),
+                                                 i + 1 == b.children.size());
             }
         }
         const Vector3 position = t.position();
@@ -366,9 +374,11 @@ struct PhysicsWorld::Impl {
         const Impl* world = nullptr;
         int mask = 0;
         bool hitTriggers = true;
+        const Transform* ignored = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return world->QueryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                                       hitTriggers);
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!world->QueryAccepts(object, mask, hitTriggers)) return false;
+            return !ignored || !ProxyOf(object)->collider->transform().IsChildOf(*ignored);
         }
     };
 };
@@ -403,6 +413,10 @@ bool Live(const Ref<Collider>& c) {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->dynamics.setGravity(ToBt(gravity_));
+    impl_->dynamics.setForceUpdateAllAabbs(false);
+    // The query world never computes pairs (queries and trigger tests ask the tree directly): a moved
+    // collider only updates its place in the tree, and the tree is rebalanced a little every step.
+    impl_->queryBroadphase.m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -517,6 +531,11 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 void PhysicsWorld::SyncTransforms() {
     for (auto& p : impl_->colliders)
         impl_->SyncCollider(*p);
+    btDbvt& tree = impl_->queryBroadphase.m_sets[0];
+    if (++impl_->syncCount % 32 == 0)
+        tree.optimizeTopDown();
+    else
+        tree.optimizeIncremental(1);
 }
 
 void PhysicsWorld::SceneUnloading(Scene&) {
@@ -528,14 +547,20 @@ void PhysicsWorld::FixedStep() {
     w.unloading = false;
     const float dt = Time::fixedDeltaTime();
     SyncTransforms();
-    for (auto& b : w.bodies)
-        w.PrepareBody(*b, gravity_, dt);
-    w.dynamics.stepSimulation(dt, 0);
-    for (auto& b : w.bodies)
-        w.FinishBody(*b);
-    // Only colliders carried by a body moved during the step.
-    for (auto& p : w.colliders)
-        if (p->body) w.SyncCollider(*p);
+    // Without bodies nothing moves or touches in the dynamics world: only triggers and queries remain.
+    if (!w.bodies.empty()) {
+        if (std::exchange(w.solidBoundsStale, false))
+            for (auto& p : w.colliders)
+                if (p->solid) w.dynamics.updateSingleAabb(p->solid.get());
+        for (auto& b : w.bodies)
+            w.PrepareBody(*b, gravity_, dt);
+        w.dynamics.stepSimulation(dt, 0);
+        for (auto& b : w.bodies)
+            w.FinishBody(*b);
+        // Only colliders carried by a body moved during the step.
+        for (auto& p : w.colliders)
+            if (p->body) w.SyncCollider(*p);
+    }
 
     // Triggers: what each live trigger overlaps now, against what it overlapped after the last step.
     std::map<uint64_t, Impl::Pair> current;
@@ -577,7 +602,7 @@ void PhysicsWorld::FixedStep() {
     };
     std::vector<Began> began;
     std::set<uint64_t> touching;
-    for (int i = 0; i < w.dispatcher.getNumManifolds(); ++i) {
+    for (int i = 0; !w.bodies.empty() && i < w.dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
         std::vector<ContactPoint> points;
         Collider* a = nullptr;
@@ -688,11 +713,12 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers) {
+                           QueryTriggerInteraction triggers, const Transform* ignored) {
     const float length = std::min(maxDistance, kMaxRayLength);
     if (!(length >= 0)) return false;
     Impl::FilteredRay<btCollisionWorld::ClosestRayResultCallback> callback(ToBt(ray.origin),
                                                                            ToBt(ray.GetPoint(length)));
+    callback.ignored = ignored;
     CastRay(callback, layerMask, triggers);
     if (!callback.hasHit()) return false;
     hit = MakeHit(ray, length, callback.m_closestHitFraction, callback.m_hitNormalWorld,

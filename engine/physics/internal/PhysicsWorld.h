@@ -10,6 +10,7 @@ namespace Engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 struct BodyProxy;
 struct ColliderProxy;
 
@@ -31,8 +32,10 @@ public:
 
     [[nodiscard]] std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
                                                        QueryTriggerInteraction triggers);
+    /// The nearest hit; with `ignored`, colliders on that transform's entity and below it are skipped
+    /// (a character's own colliders when it looks for the ground).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                 QueryTriggerInteraction triggers);
+                 QueryTriggerInteraction triggers, const Transform* ignored = nullptr);
     [[nodiscard]] std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                      QueryTriggerInteraction triggers);
     /// Casts against one live collider alone.

@@ -111,6 +111,48 @@ TEST_F(NavMeshWorld, AgentWalksAroundTheObstacleToItsDestination) {
     EXPECT_EQ(agent->remainingDistance(), 0);
 }
 
+TEST_F(NavMeshWorld, PathRequestsBeyondTheFrameBudgetWaitTheirTurnOldestFirst) {
+    world().SetPathBudget(2);
+    Step(1); // a fresh frame budget
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 5; ++i) {
+        Entity* e = Entity::Create("Deer");
+        e->transform().SetPosition({2.0f + static_cast<float>(i), 0, 5});
+        agents.push_back(e->AddComponent<NavMeshAgent>());
+        ASSERT_TRUE(agents.back()->SetDestination({10, 0, 15}));
+    }
+    const auto pending = [&] {
+        std::vector<bool> out;
+        for (NavMeshAgent* a : agents)
+            out.push_back(a->pathPending());
+        return out;
+    };
+    EXPECT_EQ(pending(), (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_TRUE(agents[0]->hasPath());
+    EXPECT_FALSE(agents[2]->hasPath());
+    agents[3]->ResetPath(); // drops its request: the next one in line takes the slot
+    Step(1);
+    EXPECT_EQ(pending(), (std::vector<bool>{false, false, false, false, false}));
+    EXPECT_TRUE(agents[2]->hasPath());
+    EXPECT_FALSE(agents[3]->hasPath());
+    EXPECT_TRUE(agents[4]->hasPath());
+    EXPECT_NEAR(Vector3::Distance(agents[4]->pathEndPosition(), {10, 0, 15}), 0, 0.3f);
+}
+
+TEST_F(NavMeshWorld, PathEndTellsWhereAPartialPathStops) {
+    Entity* e = Entity::Create("Wolf");
+    e->transform().SetPosition({10, 0, 20});
+    auto* agent = e->AddComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->SetDestination({5, 4, 35})); // on the platform: unreachable
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
+    const Vector3 end = agent->pathEndPosition();
+    EXPECT_GT(Vector3::Distance(end, {5, 4, 35}), 1.0f);
+    Step(100, 0.1f);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_NEAR(Vector3::Distance(e->transform().position(), end), 0, 0.3f);
+    EXPECT_EQ(agent->pathEndPosition(), end); // kept after arriving
+}
+
 TEST_F(NavMeshWorld, AgentOwnsItsPositionWarpMovesItAndStoppingDistanceHolds) {
     Entity* e = Entity::Create("Deer");
     e->transform().SetPosition({5, 0, 5});
@@ -143,6 +185,30 @@ TEST_F(NavMeshWorld, AgentOffTheMeshRefusesDestinationsAndIsPlacedByTheNextBuild
     EXPECT_TRUE(agent->isOnNavMesh());
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->isOnNavMesh());
+}
+
+// A loaded scene gets its mesh from its walkable ground without anything asking for navigation first;
+// a scene without walkable ground creates no navigation world at all.
+TEST(NavMeshSceneLoad, ASceneWithWalkableGroundIsMeshedAtLoad) {
+    Testing::RegisterTestTypes();
+    Testing::TempDir dir;
+    dir.Write("project.json", R"({"scenes": ["Meadow", "Sky"]})");
+    dir.Write("scenes/Meadow.scene.json", R"({"entities": [{"name": "Ground", "components": [
+        {"type": "Engine.Terrain", "size": [20, 5, 20]}]}]})");
+    dir.Write("scenes/Sky.scene.json", R"({"entities": [{"name": "Cloud", "components": [
+        {"type": "Engine.SphereCollider"}]}]})");
+    for (const char* scene : {"Sky", "Meadow"}) {
+        SCOPED_TRACE(scene);
+        Runtime::Options options;
+        options.contentRoot = dir.path().string();
+        Runtime runtime(std::move(options));
+        ASSERT_TRUE(runtime.LoadScene(scene));
+        const bool walkable = std::string(scene) == "Meadow";
+        ASSERT_EQ(runtime.FindSystem<NavigationWorld>() != nullptr, walkable);
+        if (!walkable) continue;
+        NavMeshHit hit;
+        EXPECT_TRUE(NavMesh::SamplePosition({10, 0, 10}, hit, 1.0f));
+    }
 }
 
 } // namespace

@@ -62,6 +62,25 @@ TEST_F(NpcAgentTest, WalksItsWaypointsInOrderAndReportsWayCompleteOnce) {
     }
 }
 
+TEST_F(NpcAgentTest, AWaypointTheMeshDoesNotReachCountsAsReachedWhereTheMeshEnds) {
+    // Two flat islands 10 m apart: the first point lies on the other island, the second back home.
+    for (float x : {0.0f, 30.0f}) {
+        Entity* island = Entity::Create("Island");
+        island->transform().SetPosition({x, 0, 0});
+        auto* terrain = island->AddComponent<Terrain>();
+        terrain->SetSize({20, 5, 20});
+        ASSERT_TRUE(terrain->SetHeights(2, std::vector<float>(4, 0.0f)));
+    }
+    ASSERT_TRUE(runtime().System<NavigationWorld>().Build());
+    NpcAgent* agent = MakeAgent({5, 0, 10}, true);
+    int completed = 0;
+    agent->onWayComplete.Add([&](NpcAgent&) { ++completed; });
+    agent->SetWaypoints(std::vector<Vector3>{{40, 0, 10}, {5, 0, 5}});
+    Step(900); // 18 s at 2 m/s: to the near shore (about 15 m), then 15 m back; not out again
+    EXPECT_EQ(completed, 1);
+    EXPECT_LT(agent->transform().position().x, 20.0f);
+}
+
 TEST_F(NpcAgentTest, ANewWayGivenOnCompleteIsWalkedInsteadOfTheWayBack) {
     NpcAgent* agent = MakeAgent({0, 0, 0});
     int completes = 0;

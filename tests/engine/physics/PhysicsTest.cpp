@@ -7,6 +7,7 @@
 #include "support/RuntimeFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -118,6 +119,47 @@ TEST_F(PhysicsQueries, QueriesFollowMovedAndResizedCollidersAfterTheStep) {
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 11.9f, 0}, 0.05f)), std::vector<std::string>{"S0"});
     DestroyImmediate(&spheres[0]->entity());
     EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 0.5f).empty());
+}
+
+TEST_F(PhysicsQueries, CollidersFollowEveryWayTheirWorldPoseChanges) {
+    // Static colliders are only re-read when their pose may have changed: each way it can change must
+    // reach the physics world. The child sits 1 m above its parent.
+    Entity* parent = Entity::Create("Parent");
+    Entity* child = Entity::Create("Child", parent);
+    child->transform().SetLocalPosition({0, 1, 0});
+    child->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    Entity* other = Entity::Create("Other");
+    other->transform().SetPosition({0, 0, 20});
+    Step();
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        Vector3 expected;
+    } cases[] = {
+        {"parent moved",
+         [&] {
+             parent->transform().SetPosition({10, 0, 0});
+         },
+         {10, 1, 0}},
+        {"parent scaled",
+         [&] {
+             parent->transform().SetLocalScale({1, 3, 1});
+         },
+         {10, 3, 0}},
+        {"parent turned",
+         [&] {
+             parent->transform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {7, 0, 0}},
+        {"moved to another parent, local pose kept", [&] { child->SetParent(other, false); }, {0, 1, 20}},
+        {"grandparent moved", [&] { other->SetParent(parent, false); }, {7, 0, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        Step();
+        EXPECT_EQ(Names(Physics::OverlapSphere(c.expected, 0.1f)), std::vector<std::string>{"Child"});
+    }
 }
 
 } // namespace
