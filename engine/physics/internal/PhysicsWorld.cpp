@@ -166,7 +166,6 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     bool unloading = false;        // no exits are delivered while a scene goes away
-    uint64_t syncCount = 0;
     bool solidBoundsStale = false; // static solids moved while no body was there to meet them
     uint32_t queryStamp = 0;
 
@@ -532,10 +531,7 @@ void PhysicsWorld::SyncTransforms() {
     for (auto& p : impl_->colliders)
         impl_->SyncCollider(*p);
     btDbvt& tree = impl_->queryBroadphase.m_sets[0];
-    if (++impl_->syncCount % 32 == 0)
-        tree.optimizeTopDown();
-    else
-        tree.optimizeIncremental(1);
+    tree.optimizeIncremental(1 + tree.m_leaves / 64);
 }
 
 void PhysicsWorld::SceneUnloading(Scene&) {
