@@ -52,6 +52,19 @@ Found FindOn(Object& object, std::string_view method, Fits fits) {
     return {};
 }
 
+// What an object argument is passed as to `operation`: the object itself when the parameter takes it,
+// otherwise, for an entity, its component of the parameter's type (its transform for a transform), as
+// in fields. Null when neither fits.
+Object* AdaptArgument(Object& argument, const OperationInfo& operation) {
+    if (operation.AcceptsObject(&argument)) return &argument;
+    auto* entity = dynamic_cast<Entity*>(&argument);
+    if (!entity) return nullptr;
+    if (operation.AcceptsObject(&entity->transform())) return &entity->transform();
+    for (size_t i = 0; i < entity->componentCount(); ++i)
+        if (operation.AcceptsObject(&entity->componentAt(i))) return &entity->componentAt(i);
+    return nullptr;
+}
+
 bool HasAnyOperation(Object& object, std::string_view method) {
     return FindOn(object, method, [](const OperationInfo&) { return true; }).operation != nullptr;
 }
@@ -148,10 +161,26 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
                 object = context.ResolveReference(arg);
                 if (!object) return;
             }
+            // An operation taking the object itself is preferred to one taking a component of it.
+            Object* passed = object;
             found = FindOn(*target, method, [object](const OperationInfo& op) {
                 return op.TakesObject() && op.AcceptsObject(object);
             });
-            call.argument = Ref<Object>(object);
+            if (!found.operation && dynamic_cast<Entity*>(object)) {
+                found = FindOn(*target, method, [&](const OperationInfo& op) {
+                    passed = op.TakesObject() ? AdaptArgument(*object, op) : nullptr;
+                    return passed != nullptr;
+                });
+                if (!found.operation && FindOn(*target, method, [](const OperationInfo& op) {
+                                            return op.TakesObject();
+                                        }).operation) {
+                    LoadContext::Scope argScope(context, "arg");
+                    return context.Error("entity '" + object->name() + "' has no component that operation '" +
+                                         method + "' of " + target->ToString() + " takes (it has " +
+                                         DescribeOverloads(*target, method) + ")");
+                }
+            }
+            call.argument = Ref<Object>(passed);
         } else {
             return context.Error("a static argument must be a bool, a number, a string or a reference");
         }

@@ -35,7 +35,11 @@ public:
     Ref<Data> data;
     Ref<Entity> prefab;
     SceneEvent<int> onCount;
+    Ref<Transform> followed;
     void Add(int amount) { count += amount; }
+    void Follow(Transform* target) { followed = target; }
+    void Pair(Holder* holder) { peer = holder; }
+    void Point(Entity* entity) { other = entity; }
     void Show() { label = "shown"; }
     void SetLabel(std::string text) { label = std::move(text); }
     void Raise() { onCount.Invoke(count); }
@@ -52,6 +56,9 @@ public:
         t.Operation("Add", &Holder::Add);
         t.Operation("Show", &Holder::Show);
         t.Operation("SetLabel", &Holder::SetLabel);
+        t.Operation("Follow", &Holder::Follow);
+        t.Operation("Pair", &Holder::Pair);
+        t.Operation("Point", &Holder::Point);
     }
 };
 
@@ -106,6 +113,36 @@ TEST_F(ContentTest, SceneLoadsWithFieldsReferencesAndWiredEvents) {
     EXPECT_EQ(hb->count, 2);
     EXPECT_EQ(hb->label, "wired");
     EXPECT_FALSE(b->activeSelf());
+}
+
+// As in fields, an entity given as the static argument of an operation that takes a component stands
+// for its component of that type; the entity itself goes to an operation that takes an entity.
+TEST_F(ContentTest, AStaticEntityArgumentStandsForItsComponentOfTheParameterType) {
+    dir.Write("scenes/Main.scene.json", R"({"entities": [
+        {"id": "a", "name": "A", "components": [{"type": "Tests.Holder", "onCount": [
+            {"target": {"ref": "a"}, "method": "Follow", "arg": {"ref": "b"}},
+            {"target": {"ref": "a"}, "method": "Pair", "arg": {"ref": "b"}},
+            {"target": {"ref": "a"}, "method": "Point", "arg": {"ref": "b"}}]}]},
+        {"id": "b", "name": "B", "components": [{"type": "Tests.Holder"}]}]})");
+    dir.Write("bad/NoComponent.scene.json", R"({"entities": [
+        {"id": "a", "components": [{"type": "Tests.Holder", "onCount": [
+            {"target": {"ref": "a"}, "method": "Pair", "arg": {"ref": "bare"}}]}]},
+        {"id": "bare", "name": "Bare"}]})");
+    Start();
+    const std::vector<ContentError> errors = Check();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].ToString().starts_with("bad/NoComponent.scene.json: $.entities[0].components[0]."
+                                                 "onCount[0].method.arg: entity 'Bare' has no component that "
+                                                 "operation 'Pair'"))
+        << errors[0].ToString();
+
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    Entity* a = Entity::FindByName("A");
+    Entity* b = Entity::FindByName("B");
+    a->GetComponent<Holder>()->Raise();
+    EXPECT_EQ(a->GetComponent<Holder>()->followed.get(), &b->transform());
+    EXPECT_EQ(a->GetComponent<Holder>()->peer.get(), b->GetComponent<Holder>());
+    EXPECT_EQ(a->GetComponent<Holder>()->other.get(), b);
 }
 
 TEST_F(ContentTest, InstantiateRemapsReferencesInsideTheTemplateAndKeepsOthers) {
