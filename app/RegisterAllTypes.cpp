@@ -1,6 +1,7 @@
 #include "RegisterAllTypes.h"
 
 #include "GameCore/GameCoreTypes.h"
+#include "allies/AlliesTypes.h"
 #include "damage/DamageTypes.h"
 #include "engine/HostTypes.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
     QuestEngine::RegisterMissionTypes();
     QuestEngine::RegisterProgressionTypes();
     QuestEngine::RegisterMetaTypes();
+    QuestEngine::RegisterAlliesTypes();
     WaypointsSystemTool::RegisterWaypointsToolTypes();
     QuestEngine::RegisterWorldTypes();
     Brindle::RegisterSpawningTypes();

@@ -2,12 +2,14 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "progression/stats/RegisterStats.h"
+#include "progression/upgrades/RegisterUpgrades.h"
 
 namespace QuestEngine {
 
 void RegisterProgressionTypes() {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     RegisterStats(registry);
+    RegisterUpgrades(registry);
 }
 
 } // namespace QuestEngine
