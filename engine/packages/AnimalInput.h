@@ -2,13 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/packages/Joystick.h"
 
 namespace Engine {
 
 template <class T>
 class TypeBuilder;
 class AnimalController;
-class Joystick;
 
 /// The input side of an animal character: while enabled it steers the AnimalController on its entity
 /// from `joystick` (world right × horizontal + world forward × vertical). When the stick is released

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/core/Scene.h"
 #include "engine/events/Delegate.h"
 
 #include <memory>
 #include <string>
 
 namespace Engine {
-
-class Scene;
 
 /// A scene loading in the background. It is built in the frame after the request (progress 0.9) and
 /// replaces the active scene at the end of the first frame in which `allowSceneActivation` holds;
