@@ -16,9 +16,9 @@ function(aw_header_check)
     list(APPEND sources ${source})
   endforeach()
   add_library(header_check OBJECT ${sources})
-  set_target_properties(header_check PROPERTIES UNITY_BUILD OFF)
-  # Parsing is what is checked: no optimisation, no debug information.
-  target_compile_options(header_check PRIVATE -O0 -g0)
+  # Parsing is what is checked: the sources are compiled with -fsyntax-only (no code, no cache).
+  set_target_properties(header_check PROPERTIES UNITY_BUILD OFF
+    CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntax-only.sh)
   target_include_directories(header_check PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/app)
   # Every library a header may name, the private dependencies of the host's internals included.
   target_link_libraries(header_check PRIVATE engine SQLite::SQLite3 CURL::libcurl PkgConfig::STB PkgConfig::BULLET
