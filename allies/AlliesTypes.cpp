@@ -1,12 +1,14 @@
 #include "allies/AlliesTypes.h"
 
 #include "allies/combat/RegisterCombat.h"
+#include "allies/roster/RegisterRoster.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace QuestEngine {
 
 void RegisterAlliesTypes() {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+    RegisterRoster(registry);
     RegisterCombat(registry);
 }
 
