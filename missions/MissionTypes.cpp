@@ -1,6 +1,7 @@
 #include "missions/MissionTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "missions/controllers/RegisterControllers.h"
 #include "missions/flow/RegisterFlow.h"
 #include "missions/hud/RegisterHud.h"
 #include "missions/requirements/RegisterRequirements.h"
@@ -13,6 +14,7 @@ void RegisterMissionTypes() {
     RegisterRewards(registry);
     RegisterRequirements(registry);
     RegisterFlow(registry);
+    RegisterControllers(registry);
     RegisterHud(registry);
 }
 
