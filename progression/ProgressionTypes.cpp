@@ -1,6 +1,7 @@
 #include "progression/ProgressionTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "progression/loot/RegisterLoot.h"
 #include "progression/stats/RegisterStats.h"
 #include "progression/upgrades/RegisterUpgrades.h"
 
@@ -10,6 +11,7 @@ void RegisterProgressionTypes() {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     RegisterStats(registry);
     RegisterUpgrades(registry);
+    RegisterLoot(registry);
 }
 
 } // namespace QuestEngine

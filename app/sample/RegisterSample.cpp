@@ -2,9 +2,11 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "sample/Counter.h"
+#include "sample/PublishRectTransform.h"
 #include "sample/Spawner.h"
 #include "sample/Spinner.h"
 #include "sample/StatProbe.h"
+#include "sample/TouchTrigger.h"
 #include "sample/Walker.h"
 
 namespace Sample {
@@ -15,6 +17,8 @@ void RegisterSample(Engine::TypeRegistry& registry) {
     registry.Register<Spinner>("Sample.Spinner");
     registry.Register<StatProbe>("Sample.StatProbe");
     registry.Register<Walker>("Sample.Walker");
+    registry.Register<TouchTrigger>("Sample.TouchTrigger");
+    registry.Register<PublishRectTransform>("Sample.PublishRectTransform");
 }
 
 } // namespace Sample

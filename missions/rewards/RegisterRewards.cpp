@@ -3,11 +3,17 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "missions/rewards/GameEventRewardCount.h"
 #include "missions/rewards/GameEventRewardInfo.h"
+#include "missions/rewards/GetDoubleRewadPopup.h"
+#include "missions/rewards/RewardAnimation.h"
 #include "missions/rewards/RewardCount.h"
+#include "missions/rewards/RewardCountProvider.h"
 #include "missions/rewards/RewardCountRuntimeSet.h"
+#include "missions/rewards/RewardIcon.h"
 #include "missions/rewards/RewardInfo.h"
 #include "missions/rewards/RewardType.h"
+#include "missions/rewards/RewardedButton.h"
 #include "missions/rewards/RewardsCountIsEmpty.h"
+#include "missions/rewards/SoundPitcher.h"
 
 namespace QuestEngine {
 
@@ -21,6 +27,12 @@ void RegisterRewards(Engine::TypeRegistry& registry) {
     registry.Register<GameEventListenerRewardCount>("QuestEngine.GameEventListenerRewardCount");
     registry.Register<GameEventRewardInfo>("QuestEngine.GameEventRewardInfo");
     registry.Register<GameEventListenerRewardInfo>("QuestEngine.GameEventListenerRewardInfo");
+    registry.Register<SoundPitcher>("QuestEngine.SoundPitcher");
+    registry.Register<RewardAnimation>("QuestEngine.RewardAnimation");
+    registry.Register<RewardCountProvider>("QuestEngine.RewardCountProvider");
+    registry.Register<RewardIcon>("QuestEngine.RewardIcon");
+    registry.Register<GetDoubleRewadPopup>("QuestEngine.GetDoubleRewadPopup");
+    registry.Register<RewardedButton>("QuestEngine.RewardedButton");
 }
 
 } // namespace QuestEngine
