@@ -62,8 +62,11 @@ TEST_F(RewardDisplay, LayoutAndRadiusFollowTheCountAndTheIconWidth) {
         int count;
         float width, radius;
         bool centre;
-    } cases[] = {{1, 100, 0, true},   {2, 100, 150, false}, {3, 60, 128, false},
-                 {4, 200, 195, true}, {10, 100, 150, true}};
+    } cases[] = {{1, 100, 0, true},
+                 {2, 100, 150, false},
+                 {3, 60, 128, false},
+                 {4, 200, 195, true},
+                 {10, 100, 150, true}};
     for (const Case& c : cases) {
         UseIconWidth(c.width);
         display().AnimateReward(Reward(coin(), c.count));
@@ -84,7 +87,9 @@ TEST_F(RewardDisplay, LayoutAndRadiusFollowTheCountAndTheIconWidth) {
         Entity& canvas = display().entity();
         for (size_t i = 0; i < canvas.childCount(); ++i) {
             auto* rect = dynamic_cast<RectTransform*>(&canvas.childAt(i).transform());
-            if (!rect || !canvas.childAt(i).activeSelf() || !canvas.childAt(i).name().starts_with("RewardIcon")) continue;
+            if (!rect || !canvas.childAt(i).activeSelf() ||
+                !canvas.childAt(i).name().starts_with("RewardIcon"))
+                continue;
             bool onPoint = false;
             for (const Vector2& p : points)
                 onPoint = onPoint || Radius(rect->anchoredPosition() - p) < 0.01f;

@@ -36,7 +36,8 @@ protected:
                       R"({"type": "GameCore.IntVariable", "isSavable": true})");
         dir.Write("Resources/Data/CoinTarget.asset.json", R"({"type": "GameCore.TransformVariable"})");
         dir.Write("Resources/Data/XpTarget.asset.json", R"({"type": "GameCore.TransformVariable"})");
-        dir.Write("Resources/Data/CoinIcon.asset.json", R"({"type": "Engine.Sprite", "rect": [0, 0, 100, 100]})");
+        dir.Write("Resources/Data/CoinIcon.asset.json",
+                  R"({"type": "Engine.Sprite", "rect": [0, 0, 100, 100]})");
         dir.Write("Resources/Data/XpIcon.asset.json", R"({"type": "Engine.Sprite", "rect": [0, 0, 60, 60]})");
         dir.Write("Resources/Data/Coin.asset.json", R"({"type": "QuestEngine.RewardType",
             "_icon": {"asset": "Resources/Data/CoinIcon"}, "_countVariable": {"asset": "Resources/Data/Coins"},
@@ -60,8 +61,10 @@ protected:
              "children": [{"name": "Label", "components": [{"type": "Engine.RichLabel"}]}]}]})");
         StartRuntime(dir.path().string());
         ASSERT_TRUE(runtime().LoadScene("Main"));
-        Load<GameCore::TransformVariable>("Data/CoinTarget")->SetValue(&Engine::Entity::FindByName("CoinCounter")->transform());
-        Load<GameCore::TransformVariable>("Data/XpTarget")->SetValue(&Engine::Entity::FindByName("XpCounter")->transform());
+        Load<GameCore::TransformVariable>("Data/CoinTarget")
+            ->SetValue(&Engine::Entity::FindByName("CoinCounter")->transform());
+        Load<GameCore::TransformVariable>("Data/XpTarget")
+            ->SetValue(&Engine::Entity::FindByName("XpCounter")->transform());
         coins().OnValueChanged.Add([this](int value) {
             landings.push_back(value - lastCoins);
             lastCoins = value;
@@ -88,7 +91,8 @@ protected:
         int out = 0;
         Engine::Entity& canvas = display().entity();
         for (size_t i = 0; i < canvas.childCount(); ++i)
-            out += canvas.childAt(i).activeSelf() && canvas.childAt(i).name().starts_with("RewardIcon") ? 1 : 0;
+            out +=
+                canvas.childAt(i).activeSelf() && canvas.childAt(i).name().starts_with("RewardIcon") ? 1 : 0;
         return out;
     }
     /// Runs `seconds` of frames of 0.05 s.

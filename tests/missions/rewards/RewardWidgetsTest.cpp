@@ -1,13 +1,12 @@
+#include "RewardTestWorld.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichLabel.h"
 #include "missions/rewards/GetDoubleRewadPopup.h"
 #include "missions/rewards/RewardCountProvider.h"
 #include "missions/rewards/RewardIcon.h"
 #include "missions/rewards/RewardedButton.h"
 #include "missions/rewards/SoundPitcher.h"
-
-#include "RewardTestWorld.h"
-#include "engine/media/AudioSource.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RichLabel.h"
 
 #include <vector>
 
