@@ -1,15 +1,17 @@
 #pragma once
 
 #include "GameCore/variables/IntVariable.h"
-#include "GameCore/variables/TransformVariable.h"
+#include "GameCore/variables/RectTransformVariable.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Entity.h"
 #include "engine/runtime/Content.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/rewards/RewardAnimation.h"
 #include "missions/rewards/RewardType.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace QuestEngine::Testing {
@@ -34,8 +36,8 @@ protected:
         for (const char* name : {"Coins", "Experience"})
             dir.Write(std::string("Resources/Data/") + name + ".asset.json",
                       R"({"type": "GameCore.IntVariable", "isSavable": true})");
-        dir.Write("Resources/Data/CoinTarget.asset.json", R"({"type": "GameCore.TransformVariable"})");
-        dir.Write("Resources/Data/XpTarget.asset.json", R"({"type": "GameCore.TransformVariable"})");
+        dir.Write("Resources/Data/CoinTarget.asset.json", R"({"type": "GameCore.RectTransformVariable"})");
+        dir.Write("Resources/Data/XpTarget.asset.json", R"({"type": "GameCore.RectTransformVariable"})");
         dir.Write("Resources/Data/CoinIcon.asset.json",
                   R"({"type": "Engine.Sprite", "rect": [0, 0, 100, 100]})");
         dir.Write("Resources/Data/XpIcon.asset.json", R"({"type": "Engine.Sprite", "rect": [0, 0, 60, 60]})");
@@ -61,10 +63,10 @@ protected:
              "children": [{"name": "Label", "components": [{"type": "Engine.RichLabel"}]}]}]})");
         StartRuntime(dir.path().string());
         ASSERT_TRUE(runtime().LoadScene("Main"));
-        Load<GameCore::TransformVariable>("Data/CoinTarget")
-            ->SetValue(&Engine::Entity::FindByName("CoinCounter")->transform());
-        Load<GameCore::TransformVariable>("Data/XpTarget")
-            ->SetValue(&Engine::Entity::FindByName("XpCounter")->transform());
+        Load<GameCore::RectTransformVariable>("Data/CoinTarget")
+            ->SetValue(Engine::Entity::FindByName("CoinCounter")->GetComponent<Engine::RectTransform>());
+        Load<GameCore::RectTransformVariable>("Data/XpTarget")
+            ->SetValue(Engine::Entity::FindByName("XpCounter")->GetComponent<Engine::RectTransform>());
         coins().OnValueChanged.Add([this](int value) {
             landings.push_back(value - lastCoins);
             lastCoins = value;

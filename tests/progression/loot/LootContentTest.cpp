@@ -32,6 +32,7 @@ int Stored(const char* path) {
 TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
     Engine::Testing::RegisterTypesOnce();
     Engine::Testing::TempDir data;
+    int coinsAfter = 0;
     {
         std::unique_ptr<Runtime> runtime = StartSample(data);
         ASSERT_TRUE(runtime->LoadScene("Game"));
@@ -44,19 +45,21 @@ TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
         record->Responce.AddListener([&](QuestEngine::Loot* loot) { picked.push_back(loot); });
         listener->SetActive(true);
 
+        const int coinsBefore = Stored("Data/Player/Coins");
         for (int i = 0; i < 10 * 60; ++i)
             runtime->Step(1.0f / 60.0f);
         auto* apple = Resources::Load<QuestEngine::Loot>("Data/Loot/Apple");
         auto* bag = Resources::Load<QuestEngine::Loot>("Data/Loot/CoinBag");
         EXPECT_EQ(picked, (std::vector<QuestEngine::Loot*>{apple, bag, apple}));
         // 25 coins from the bag, 2 apples traded at a rate of 2 for 1 coin.
-        EXPECT_EQ(Stored("Data/Rewards/Coins"), 26);
+        EXPECT_EQ(Stored("Data/Player/Coins") - coinsBefore, 26);
         EXPECT_EQ(Stored("Data/Loot/Apples"), 1);
+        coinsAfter = Stored("Data/Player/Coins");
     }
     {
         std::unique_ptr<Runtime> runtime = StartSample(data);
         ASSERT_TRUE(runtime->LoadScene("Game"));
-        EXPECT_EQ(Stored("Data/Rewards/Coins"), 26);
+        EXPECT_EQ(Stored("Data/Player/Coins"), coinsAfter);
         EXPECT_EQ(Stored("Data/Loot/Apples"), 1);
     }
 }
