@@ -6,6 +6,7 @@
 #include "missions/hud/RegisterHud.h"
 #include "missions/requirements/RegisterRequirements.h"
 #include "missions/rewards/RegisterRewards.h"
+#include "missions/tasks/RegisterTasks.h"
 
 namespace QuestEngine {
 
@@ -16,6 +17,7 @@ void RegisterMissionTypes() {
     RegisterFlow(registry);
     RegisterControllers(registry);
     RegisterHud(registry);
+    RegisterTasks(registry);
 }
 
 } // namespace QuestEngine

@@ -1,6 +1,7 @@
 #include "progression/ProgressionTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "progression/experience/RegisterExperience.h"
 #include "progression/loot/RegisterLoot.h"
 #include "progression/stats/RegisterStats.h"
 #include "progression/upgrades/RegisterUpgrades.h"
@@ -12,6 +13,7 @@ void RegisterProgressionTypes() {
     RegisterStats(registry);
     RegisterUpgrades(registry);
     RegisterLoot(registry);
+    RegisterExperience(registry);
 }
 
 } // namespace QuestEngine
