@@ -1,5 +1,6 @@
 #include "TaskWorld.h"
 #include "missions/tasks/TameAllyTask.h"
+#include "missions/tasks/TradeLoot.h"
 #include "missions/tasks/UpgradeTask.h"
 #include "progression/stats/GameEventStatType.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using QuestEngine::TameAllyTask;
+using QuestEngine::TradeLoot;
 using QuestEngine::UpgradeTask;
 
 class SingleEventTasksTest : public TaskTesting::TaskWorld {};
@@ -20,6 +22,24 @@ TEST_F(SingleEventTasksTest, TameCompletesOnAnyTaming) {
     task->OnAllyTamed();
     task->OnAllyTamed();
     EXPECT_EQ(lines, (Lines{"started", "complete"}));
+}
+
+TEST_F(SingleEventTasksTest, TradeShowsTheTraderAndCompletesOnItsLootOnly) {
+    auto* apple = runtime().CreateAsset<QuestEngine::Loot>("Apple");
+    auto* fish = runtime().CreateAsset<QuestEngine::Loot>("Fish");
+    Engine::Entity* trader = Engine::Entity::Create("Trader");
+    TradeLoot* task = MakeTask<TradeLoot>();
+    task->_loot = apple;
+    task->_target = &trader->transform();
+    task->StartTask();
+    EXPECT_EQ(arrow->target.get(), &trader->transform());
+    EXPECT_FLOAT_EQ(task->progress(), 1.0f);
+    task->OnLootTraded(fish);
+    task->OnLootTraded(nullptr);
+    EXPECT_EQ(lines, (Lines{"started"}));
+    task->OnLootTraded(apple);
+    EXPECT_EQ(lines, (Lines{"started", "complete"}));
+    EXPECT_EQ(arrow->target.get(), nullptr);
 }
 
 TEST_F(SingleEventTasksTest, UpgradeOffersItsStatAndCompletesOnItsUpgradeOnly) {
