@@ -49,13 +49,13 @@ void PlayerLevelTemplateSelector::Rebuild(int level) {
 Engine::Entity* PlayerLevelTemplateSelector::Get() {
     const int level = Level();
     if (!_randomStack || _lastLevel != level) Rebuild(level);
-    if (Engine::Random::value() < _chanceFromSpawnHard) {
-        std::vector<Engine::Entity*> hard;
-        for (const TemplatesByLevel& entry : _templates)
-            if (entry._level > level && entry._template) hard.push_back(entry._template.get());
-        if (!hard.empty())
-            return hard[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(hard.size())))];
-    }
+    std::vector<Engine::Entity*> hard;
+    for (const TemplatesByLevel& entry : _templates)
+        if (entry._level > level && entry._template) hard.push_back(entry._template.get());
+    // The chance is drawn only when there is something above the level to take: the choices are the
+    // same, and a world without such entries draws from the shared generator exactly as a plain bag does.
+    if (!hard.empty() && Engine::Random::value() < _chanceFromSpawnHard)
+        return hard[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(hard.size())))];
     if (stackSource_.empty()) return nullptr;
     const std::optional<Engine::Ref<Engine::Entity>> drawn = _randomStack->Get();
     return drawn ? drawn->get() : nullptr;

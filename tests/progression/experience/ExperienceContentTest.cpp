@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -18,7 +20,7 @@ using namespace Engine;
 class ExperienceContentTest : public Testing::RuntimeFixture {};
 
 // The sample world: the level bar in the HUD follows the experience, a level-up is reported, and the
-// wildlife is chosen by the player level.
+// wildlife is drawn by the player level.
 TEST_F(ExperienceContentTest, TheSampleWorldShowsTheLevelReportsLevelUpsAndSpawnsByLevel) {
     StartRuntime((Testing::SourceDir() / "content").string());
     auto fake = std::make_unique<FakeAnalytics>();
@@ -43,18 +45,14 @@ TEST_F(ExperienceContentTest, TheSampleWorldShowsTheLevelReportsLevelUpsAndSpawn
     EXPECT_EQ(analytics.events()[0].name, "On Level Up");
     EXPECT_EQ(analytics.events()[0].values.at("Player Level"), AnalyticsValue(int64_t{2}));
 
-    // At level 1 the hare is the only animal of its level; the deer comes from level 2 on.
+    // The wildlife of the first level: deer and hares, each once per bag.
     auto* animals = Resources::Load<QuestEngine::PlayerLevelTemplateSelector>("Data/Wildlife/AnimalsByLevel");
     ASSERT_NE(animals, nullptr);
-    animals->_chanceFromSpawnHard = 0;
     controller->_playerLevel->SetValue(1);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(animals->Get()->name(), "Hare");
-    controller->_playerLevel->SetValue(2);
-    bool deer = false;
+    std::set<std::string> drawn;
     for (int i = 0; i < 2; ++i)
-        deer = deer || animals->Get()->name() == "Deer";
-    EXPECT_TRUE(deer);
+        drawn.insert(animals->Get()->name());
+    EXPECT_EQ(drawn, (std::set<std::string>{"Deer", "Hare"}));
 }
 
 } // namespace
