@@ -159,10 +159,13 @@ void Content::ReadProject() {
         for (size_t i = 0; i < 32; ++i)
             project_.layers[i] = i < layers.size() ? layers[i] : std::string();
     if (json.contains("fixedTimestep")) {
-        if (json["fixedTimestep"].is_number() && json["fixedTimestep"].get<double>() > 0)
-            project_.fixedTimestep = json["fixedTimestep"].get<float>();
+        // Shorter steps make a frame run thousands of them; longer ones are not a simulation step.
+        const double step = json["fixedTimestep"].is_number() ? json["fixedTimestep"].get<double>() : 0;
+        if (step >= kMinFixedTimestep && step <= kMaxFixedTimestep)
+            project_.fixedTimestep = static_cast<float>(step);
         else
-            error("$.fixedTimestep", "expected a number of seconds above 0");
+            error("$.fixedTimestep",
+                  "expected a number of seconds from 0.0001 to 1, found " + json["fixedTimestep"].dump());
     }
     if (json.contains("settings")) {
         if (!json["settings"].is_object())
@@ -200,6 +203,7 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
         return nullptr;
 
     ++loadDepth_;
+    loading_.emplace_back(path);
     ContentLoader loader(*this, file->second.path);
     const std::string key(path);
     if (file->second.kind == Kind::Text) {
@@ -216,6 +220,7 @@ Asset* Content::LoadAsset(std::string_view path, LoadContext* context) {
         loader.LoadAsset(key, NameOf(path),
                          [&](std::unique_ptr<Asset> early) { assets_.emplace(key, std::move(early)); });
     }
+    loading_.pop_back();
     --loadDepth_;
 
     Asset* loaded = nullptr;
@@ -249,6 +254,7 @@ void Content::EnablePendingAssets() {
 
 Entity* Content::LoadTemplate(std::string_view path, LoadContext* context) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second.get();
+    if (auto it = building_.find(path); it != building_.end()) return it->second;
     if (auto failed = failed_.find(path); failed != failed_.end()) {
         if (context) context->Absorb(failed->second);
         return nullptr;
@@ -256,9 +262,13 @@ Entity* Content::LoadTemplate(std::string_view path, LoadContext* context) {
     auto file = files_.find(std::string(path));
     if (file == files_.end() || file->second.kind != Kind::Template) return nullptr;
     ++loadDepth_;
+    loading_.emplace_back(path);
     ContentLoader loader(*this, file->second.path);
     std::unique_ptr<Entity> root;
-    if (loader.Parse()) root = loader.LoadTemplate();
+    const std::string key(path);
+    if (loader.Parse()) root = loader.LoadTemplate([&](Entity& built) { building_.emplace(key, &built); });
+    building_.erase(key);
+    loading_.pop_back();
     --loadDepth_;
     if (!root) {
         failed_.emplace(std::string(path), loader.errors());
@@ -283,8 +293,10 @@ std::unique_ptr<Scene> Content::BuildScene(std::string_view name, std::vector<Co
     auto scene = std::make_unique<Scene>(std::string(name), project_.SceneIndex(name));
     scene->live_ = false;
     ++loadDepth_;
+    loading_.push_back(path);
     ContentLoader loader(*this, files_.at(path).path);
     const bool ok = loader.Parse() && loader.LoadScene(*scene);
+    loading_.pop_back();
     --loadDepth_;
     if (!ok) {
         errors = loader.errors();
@@ -293,6 +305,18 @@ std::unique_ptr<Scene> Content::BuildScene(std::string_view name, std::vector<Co
         return nullptr;
     }
     return scene;
+}
+
+std::string Content::TemplateCycle(std::string_view path) const {
+    const auto start = std::find(loading_.begin(), loading_.end(), path);
+    if (start == loading_.end()) return {};
+    std::string cycle;
+    for (auto it = start; it != loading_.end(); ++it) {
+        // Through an asset the circle is fine: the template is handed out early, like an asset.
+        if (files_.at(*it).kind != Kind::Template) return {};
+        cycle += *it + " -> ";
+    }
+    return cycle + std::string(path);
 }
 
 std::vector<Asset*> Content::LoadAll(std::string_view folder) {

@@ -69,6 +69,9 @@ private:
 
     void Index();
     void ReadProject();
+    /// "A -> B -> A" when the template at `path` is being loaded already and only templates lie between
+    /// (it would contain itself), else empty.
+    [[nodiscard]] std::string TemplateCycle(std::string_view path) const;
 
     Runtime& runtime_;
     std::string root_;
@@ -79,8 +82,10 @@ private:
     std::vector<Asset*> loadOrder_;
     std::vector<Asset*> pendingEnable_;
     std::map<std::string, std::unique_ptr<Entity>, std::less<>> templates_;
+    std::map<std::string, Entity*, std::less<>> building_; // templates whose fields are being read
     std::map<std::string, std::vector<ContentError>, std::less<>> failed_;
     int loadDepth_ = 0;
+    std::vector<std::string> loading_; // content paths of the files being read, outermost first
 };
 
 /// Loads data assets by resource path, as game code expects: paths are relative to `Resources/`.

@@ -29,6 +29,10 @@ struct ProjectSettings {
     [[nodiscard]] int SceneIndex(std::string_view name) const;
 };
 
+/// The range of `fixedTimestep`, in seconds.
+inline constexpr double kMinFixedTimestep = 0.0001;
+inline constexpr double kMaxFixedTimestep = 1.0;
+
 /// The tags every project has.
 inline constexpr std::array<const char*, 7> kBuiltInTags = {
     "Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};

@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/internal/FieldCodec.h"
 #include "engine/runtime/Content.h"
+#include "engine/runtime/internal/StrictJson.h"
 
 #include <fstream>
 #include <sstream>
@@ -28,17 +29,14 @@ bool ContentLoader::Parse() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        json_ = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser's message names the line and column.
-        std::string message = e.what();
-        if (const size_t at = message.find("parse error"); at != std::string::npos)
-            message = message.substr(at);
-        Error("invalid JSON: " + message);
-        return false;
+    std::vector<JsonProblem> problems;
+    if (ParseStrictJson(text.str(), json_, problems)) return true;
+    for (JsonProblem& problem : problems) {
+        const std::string outer = SwapPath(std::move(problem.path));
+        Error(std::move(problem.message));
+        SwapPath(outer);
     }
-    return true;
+    return false;
 }
 
 void ContentLoader::LoadFields(const nlohmann::json& json, const TypeInfo& type, Object& object,
@@ -98,7 +96,7 @@ Asset* ContentLoader::LoadAsset(const std::string& contentPath, const std::strin
     return asset;
 }
 
-Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
+Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent, size_t depth) {
     if (!json.is_object()) {
         Error("an entity is an object, found " + detail::JsonKind(json));
         return nullptr;
@@ -253,10 +251,16 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent) {
     if (json.contains("children")) {
         LoadContext::Scope scope(*this, "children");
         const auto& list = json["children"];
-        if (!list.is_array()) Error("expected a list of entities, found " + detail::JsonKind(list));
-        for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
-            LoadContext::Scope item(*this, i);
-            BuildEntity(list[i], entity);
+        if (!list.is_array()) {
+            Error("expected a list of entities, found " + detail::JsonKind(list));
+        } else if (depth >= kMaxEntityDepth && !list.empty()) {
+            // Walks over the hierarchy (activation, destruction, copies) recurse by depth.
+            Error("entities nest deeper than " + std::to_string(kMaxEntityDepth) + " levels");
+        } else {
+            for (size_t i = 0; i < list.size(); ++i) {
+                LoadContext::Scope item(*this, i);
+                BuildEntity(list[i], entity, depth + 1);
+            }
         }
     }
     return entity;
@@ -278,8 +282,9 @@ void ContentLoader::ValidateAll() {
             component->OnValidate();
 }
 
-std::unique_ptr<Entity> ContentLoader::LoadTemplate() {
-    std::unique_ptr<Entity> root(BuildEntity(json_, nullptr));
+std::unique_ptr<Entity> ContentLoader::LoadTemplate(const std::function<void(Entity&)>& built) {
+    std::unique_ptr<Entity> root(BuildEntity(json_, nullptr, 1));
+    if (root) built(*root);
     LoadPendingFields();
     if (HasErrors()) return nullptr;
     ValidateAll();
@@ -300,7 +305,7 @@ bool ContentLoader::LoadScene(Scene& scene) {
     const auto& list = json_["entities"];
     for (size_t i = 0; i < list.size(); ++i) {
         LoadContext::Scope item(*this, i);
-        if (Entity* root = BuildEntity(list[i], nullptr)) scene.roots_.emplace_back(root);
+        if (Entity* root = BuildEntity(list[i], nullptr, 1)) scene.roots_.emplace_back(root);
     }
     for (auto& root : scene.roots_) {
         std::vector<Entity*> stack{root.get()};
@@ -351,6 +356,12 @@ Object* ContentLoader::ResolveReference(const nlohmann::json& reference) {
         return asset;
     }
     if (kind == "template") {
+        // A template is registered only once it is complete, so one that contains itself would load
+        // again and again.
+        if (const std::string cycle = content_.TemplateCycle(target); !cycle.empty()) {
+            Error("templates contain each other in a circle: " + cycle);
+            return nullptr;
+        }
         Object* root = content_.LoadTemplate(target, this);
         if (!root && !content_.files().contains(target))
             Error("dangling reference: no template at '" + target + "'");

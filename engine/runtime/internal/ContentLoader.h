@@ -2,6 +2,7 @@
 
 #include "engine/reflect/internal/JsonLoadContext.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ class Entity;
 class Object;
 class Scene;
 struct TypeInfo;
+
+/// Entities of a content file nest at most this deep.
+inline constexpr size_t kMaxEntityDepth = 1000;
 
 /// Reads one content file into objects, strictly: every problem is reported with the file, the JSON
 /// path and what was expected; a file with errors yields nothing.
@@ -30,8 +34,9 @@ public:
     /// references may go round in a circle; check HasErrors() afterwards.
     Asset* LoadAsset(const std::string& contentPath, const std::string& name,
                      const std::function<void(std::unique_ptr<Asset>)>& adopt);
-    /// The root entity of a template file; detached, never active.
-    std::unique_ptr<Entity> LoadTemplate();
+    /// The root entity of a template file; detached, never active. The root is shown to `built` before
+    /// the fields are read, so that assets the template refers to may refer back to it.
+    std::unique_ptr<Entity> LoadTemplate(const std::function<void(Entity&)>& built);
     /// A scene's root entities, not yet active.
     bool LoadScene(Scene& scene);
 
@@ -50,7 +55,8 @@ private:
         std::vector<std::string_view> reserved;
     };
 
-    Entity* BuildEntity(const nlohmann::json& json, Entity* parent);
+    /// `depth` counts from 1 for a root.
+    Entity* BuildEntity(const nlohmann::json& json, Entity* parent, size_t depth);
     void LoadPendingFields();
     void ValidateAll();
 
