@@ -14,6 +14,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Aggregate deduction is C++20, but clang 14 does not have it yet.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Characters, not bytes: UTF-8 continuation bytes do not count.
 size_t CharacterCount(std::string_view text) {

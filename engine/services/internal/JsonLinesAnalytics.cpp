@@ -22,8 +22,11 @@ void JsonLinesAnalytics::ReportEvent(const std::string& name,
     line["time"] = (Runtime::TryCurrent() ? DeviceClock::Now() : SystemClock().Now()).ToString("o");
     line["event"] = name;
     nlohmann::json& fields = line["values"] = nlohmann::json::object();
-    for (const auto& [key, value] : values)
-        std::visit([&](const auto& v) { fields[key] = v; }, value);
+    for (const auto& entry : values) {
+        // Not a structured binding: clang 14 cannot capture those in a lambda.
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { fields[key] = v; }, entry.second);
+    }
 
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
