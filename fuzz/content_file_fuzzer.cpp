@@ -26,7 +26,8 @@ struct FixtureFile {
 
 // The scene refers to the asset and the template, so that running it reads all three.
 const FixtureFile kFiles[] = {
-    {"project.json", R"({"productName": "Fuzz", "scenes": ["Main"], "tags": ["Animal"], "fixedTimestep": 0.02})"},
+    {"project.json",
+     R"({"productName": "Fuzz", "scenes": ["Main"], "tags": ["Animal"], "fixedTimestep": 0.02})"},
     {"Resources/Data/Fuzz.asset.json", R"({"type": "GameCore.IntVariable", "value": 3})"},
     {"Templates/Fuzz.template.json", R"({"name": "Fuzz", "components": [{"type": "Engine.BoxCollider"}]})"},
     {"scenes/Main.scene.json", R"({"entities": [{"name": "Root", "transform": {"position": [1, 2, 3]}}]})"},

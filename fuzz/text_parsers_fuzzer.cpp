@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto parsed = Engine::TimeSpan::Parse(text)) (void)parsed->ToString();
     // Split in two: a date and the exact format it is read with.
     const size_t half = text.find('\n');
-    if (half != std::string_view::npos) (void)Engine::DateTime::ParseExact(text.substr(0, half), text.substr(half + 1));
+    if (half != std::string_view::npos)
+        (void)Engine::DateTime::ParseExact(text.substr(0, half), text.substr(half + 1));
     return 0;
 }

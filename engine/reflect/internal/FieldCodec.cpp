@@ -240,8 +240,17 @@ void LoadQuaternion(const nlohmann::json& json, Quaternion& value, LoadContext& 
         return;
     }
     float q[4];
-    if (ReadFloats(json, q, 4, 4, context, kQuaternionExpected))
-        value = Quaternion{q[0], q[1], q[2], q[3]}.normalized();
+    if (!ReadFloats(json, q, 4, 4, context, kQuaternionExpected)) return;
+    // In double, so that large components do not overflow the length.
+    double length = 0;
+    for (float c : q)
+        length += static_cast<double>(c) * c;
+    length = std::sqrt(length);
+    if (!(length > 1e-12))
+        return context.Error("a rotation cannot be the zero quaternion, found " + json.dump() +
+                             " (no rotation is [0, 0, 0, 1])");
+    value = Quaternion{static_cast<float>(q[0] / length), static_cast<float>(q[1] / length),
+                       static_cast<float>(q[2] / length), static_cast<float>(q[3] / length)};
 }
 
 void LoadColor(const nlohmann::json& json, Color& value, LoadContext& context) {

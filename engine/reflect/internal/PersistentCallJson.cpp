@@ -105,13 +105,21 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
             return;
         }
     }
-    LoadContext::Scope scope(context, "method");
-    if (!json["method"].is_string())
-        return context.Error("expected an operation name, found " + JsonKind(json["method"]));
-    const std::string method = json["method"].get<std::string>();
+    std::string method;
+    {
+        LoadContext::Scope scope(context, "method");
+        if (!json["method"].is_string())
+            return context.Error("expected an operation name, found " + JsonKind(json["method"]));
+        method = json["method"].get<std::string>();
+        if (!HasAnyOperation(*target, method))
+            return context.Error("unknown operation '" + method + "' on " + target->ToString());
+    }
     std::string mode =
         json.contains("mode") && json["mode"].is_string() ? json["mode"].get<std::string>() : "";
-    if (json.contains("mode") && !json["mode"].is_string()) return context.Error("\"mode\" must be a string");
+    if (json.contains("mode") && !json["mode"].is_string()) {
+        LoadContext::Scope scope(context, "mode");
+        return context.Error("\"mode\" must be a string");
+    }
 
     PersistentCall call;
     call.method = method;
@@ -121,10 +129,9 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
         return [types](const OperationInfo& op) { return op.parameters() == types; };
     };
 
-    if (!HasAnyOperation(*target, method))
-        return context.Error("unknown operation '" + method + "' on " + target->ToString());
-
     if (hasArg) {
+        // Problems of a static argument are the argument's.
+        LoadContext::Scope argScope(context, "arg");
         const nlohmann::json& arg = json["arg"];
         call.mode = PersistentCall::Mode::Static;
         if (arg.is_boolean()) {
@@ -134,10 +141,8 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
             found = FindOn(*target, method, exact({typeid(int)}));
             if (found.operation) {
                 const double number = arg.get<double>();
-                if (number < INT_MIN || number > INT_MAX) {
-                    LoadContext::Scope argScope(context, "arg");
+                if (number < INT_MIN || number > INT_MAX)
                     return context.Error("integer " + arg.dump() + " out of range for int");
-                }
                 call.argument = arg.get<int>();
             } else {
                 found = FindOn(*target, method, exact({typeid(float)}));
@@ -146,10 +151,7 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
         } else if (arg.is_number()) {
             found = FindOn(*target, method, exact({typeid(float)}));
             double number = 0;
-            {
-                LoadContext::Scope argScope(context, "arg");
-                if (!ReadFinite(arg, sizeof(float), number, context)) return;
-            }
+            if (!ReadFinite(arg, sizeof(float), number, context)) return;
             call.argument = static_cast<float>(number);
         } else if (arg.is_string()) {
             found = FindOn(*target, method, exact({typeid(std::string)}));
@@ -157,7 +159,6 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
         } else if (arg.is_object() || arg.is_null()) {
             Object* object = nullptr;
             if (arg.is_object()) {
-                LoadContext::Scope argScope(context, "arg");
                 object = context.ResolveReference(arg);
                 if (!object) return;
             }
@@ -197,6 +198,7 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
             found = FindOn(*target, method, exact({}));
             call.mode = PersistentCall::Mode::Void;
         }
+        LoadContext::Scope scope(context, "method");
         if (!found.operation)
             return context.Error("operation '" + method + "' of " + target->ToString() + " takes " +
                                  DescribeOverloads(*target, method) + ", not " +

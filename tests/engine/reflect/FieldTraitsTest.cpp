@@ -156,9 +156,9 @@ TEST_F(FieldTraitsTest, NumbersOutsideTheFieldsRangeAreLocatedErrors) {
         {R"("total": -1e19)", "total: number -1e+19 out of range for integer"},
         {R"("reward": {"amount": 1e10})", "reward.amount: integer 10000000000 out of range for int"},
         {R"("changed": [{"target": {"ref": "t"}, "method": "SetWeight", "arg": 1e39}])",
-         "changed[0].method.arg: expected a finite number, found 1e+39 (out of range for float)"},
+         "changed[0].arg: expected a finite number, found 1e+39 (out of range for float)"},
         {R"("changed": [{"target": {"ref": "t"}, "method": "SetCount", "arg": 3000000000}])",
-         "changed[0].method.arg: integer 3000000000 out of range for int"},
+         "changed[0].arg: integer 3000000000 out of range for int"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Load(c.fields), nullptr) << c.fields;

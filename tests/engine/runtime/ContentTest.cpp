@@ -203,7 +203,7 @@ TEST_F(ContentTest, BrokenFilesGiveLocatedErrors) {
          "bad/Operation.scene.json: $.entities[0].components[0].onCount[0].method: unknown operation 'Fly'"},
         {"bad/Signature.scene.json",
          R"({"entities": [{"id": "e", "components": [{"type": "Tests.Holder", "onCount": [{"target": {"ref": "e"}, "method": "SetLabel", "arg": 3}]}]}]})",
-         "bad/Signature.scene.json: $.entities[0].components[0].onCount[0].method: operation 'SetLabel' of"},
+         "bad/Signature.scene.json: $.entities[0].components[0].onCount[0].arg: operation 'SetLabel' of"},
         {"bad/WrongKind.scene.json",
          R"({"entities": [{"components": [{"type": "Tests.Holder", "data": {"ref": "me"}}], "id": "me"}]})",
          "bad/WrongKind.scene.json: $.entities[0].components[0].data: expected a reference to Tests.Data"},
