@@ -6,10 +6,14 @@
 #include <cctype>
 // GCC 12 reports a false "maybe uninitialized" inside std::regex's own std::function members when
 // sanitizers are on; the warning concerns the library header only.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #pragma GCC diagnostic pop
+#else
+#include <regex>
+#endif
 
 namespace GameCore::StringExtensions {
 

@@ -39,7 +39,8 @@ Entity* Entity::Create(std::string name, Entity* parent) {
 }
 
 Entity* Entity::CreateWithTransform(std::string name, Entity* parent, std::unique_ptr<Transform> transform) {
-    if (const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*transform))))
+    const Transform& given = *transform; // the dynamic type, read without side effects
+    if (const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(given))))
         transform->SetTypeName(type->name);
     Entity* entity = CreateDetached(std::move(name), std::move(transform));
     entity->FinishCreation(parent);
