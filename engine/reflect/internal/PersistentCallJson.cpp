@@ -175,7 +175,6 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
                 if (!found.operation && FindOn(*target, method, [](const OperationInfo& op) {
                                             return op.TakesObject();
                                         }).operation) {
-                    LoadContext::Scope argScope(context, "arg");
                     return context.Error("entity '" + object->name() + "' has no component that operation '" +
                                          method + "' of " + target->ToString() + " takes (it has " +
                                          DescribeOverloads(*target, method) + ")");

@@ -132,7 +132,7 @@ TEST_F(ContentTest, AStaticEntityArgumentStandsForItsComponentOfTheParameterType
     const std::vector<ContentError> errors = Check();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].ToString().starts_with("bad/NoComponent.scene.json: $.entities[0].components[0]."
-                                                 "onCount[0].method.arg: entity 'Bare' has no component that "
+                                                 "onCount[0].arg: entity 'Bare' has no component that "
                                                  "operation 'Pair'"))
         << errors[0].ToString();
 
