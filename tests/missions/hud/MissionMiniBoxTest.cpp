@@ -108,7 +108,8 @@ TEST_F(MiniBox, TheSampleWorldShowsItsRunningTask) {
     Step(30, 1.0f / 60);
     Entity* box = Entity::FindByName("MissionMiniBox");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Find("Text")->GetComponent<RichLabel>()->text(), "Look around the meadow");
+    EXPECT_EQ(box->Find("Text")->GetComponent<RichLabel>()->text(),
+              "Pick up something"); // the first story mission
     EXPECT_NE(box->Find("Icon")->GetComponent<Image>()->sprite(), nullptr);
     EXPECT_FLOAT_EQ(box->Find("Progress")->GetComponent<Image>()->fillAmount(), 1);
     EXPECT_FLOAT_EQ(box->transform().localScale().x, 1); // popped in
