@@ -51,8 +51,9 @@ TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
         auto* apple = Resources::Load<QuestEngine::Loot>("Data/Loot/Apple");
         auto* bag = Resources::Load<QuestEngine::Loot>("Data/Loot/CoinBag");
         EXPECT_EQ(picked, (std::vector<QuestEngine::Loot*>{apple, bag, apple}));
-        // 25 coins from the bag, 2 apples traded at a rate of 2 for 1 coin.
-        EXPECT_EQ(Stored("Data/Player/Coins") - coinsBefore, 26);
+        // 25 coins from the bag, 2 apples traded at a rate of 2 for 1 coin, and 10 + 15 from the two story
+        // missions that the first two pick-ups complete.
+        EXPECT_EQ(Stored("Data/Player/Coins") - coinsBefore, 26 + 25);
         EXPECT_EQ(Stored("Data/Loot/Apples"), 1);
         coinsAfter = Stored("Data/Player/Coins");
     }
