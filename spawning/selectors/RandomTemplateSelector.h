@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/core/Entity.h"
 #include "engine/object/Ref.h"
 #include "spawning/selectors/ITemplateSelecor.h"
 #include "spawning/utilities/RandomStack.h"
 
 #include <vector>
-
-namespace Engine {
-class Entity;
-}
 
 namespace Brindle {
 

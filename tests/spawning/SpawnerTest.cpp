@@ -1,6 +1,7 @@
 #include "spawning/spawners/Spawner.h"
 
 #include "SpawningWorld.h"
+#include "engine/runtime/Content.h"
 #include "engine/runtime/Runtime.h"
 #include "spawning/pickers/RadiusPositionPicker.h"
 #include "spawning/pickers/SectorPositionPicker.h"
