@@ -1,6 +1,7 @@
 #include "sample/Spawner.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/text/Format.h"
 

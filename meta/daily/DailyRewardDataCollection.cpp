@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/text/Format.h"
 
 namespace QuestEngine {
 
