@@ -137,6 +137,7 @@ int Run(const RunOptions& o) {
         const bool progress = isatty(STDOUT_FILENO) == 1 && frames >= 600;
         std::printf("%s: running scene '%s' for %d frames (data in %s)\n", project.productName.c_str(),
                     scene.c_str(), frames, dataDir.string().c_str());
+        std::fflush(stdout); // seen at once also when the output is a file or a pipe
         for (int i = 0; i < frames; ++i) {
             runtime.Step(dt);
             if (progress && i % 60 == 0) std::printf("\r  frame %d/%d", i, frames), std::fflush(stdout);

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -38,19 +40,30 @@ void WriteWorld(const TempDir& dir) {
         "consumeValue": {"UseConstant": true, "ConstantValue": 1}}]}]})");
 }
 
-pid_t StartProgram(const std::vector<std::string>& args) {
+pid_t StartProgram(const std::vector<std::string>& args, const std::filesystem::path& output) {
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv{const_cast<char*>(AW_PROGRAM)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
+        if (!freopen(output.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
         execv(AW_PROGRAM, argv.data());
         _exit(127);
     }
     return pid;
+}
+
+// Waits until the program says its scene runs, so that a kill lands in the frame loop, not in start-up
+// (which takes long on a loaded machine or under the sanitizers).
+bool WaitUntilRunning(const std::filesystem::path& output) {
+    for (int i = 0; i < 1200; ++i) {
+        std::ifstream in(output);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("running scene") != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 TEST(ProgramKill, AKilledRunLeavesASoundStoreWithItsProgress) {
@@ -60,9 +73,12 @@ TEST(ProgramKill, AKilledRunLeavesASoundStoreWithItsProgress) {
     std::mt19937 random(20261225);
     float previous = 10000000;
     for (int trial = 0; trial < 12; ++trial) {
+        const std::filesystem::path output = world.path() / "output.txt";
         const pid_t pid = StartProgram({"run", "--content", world.path().string(), "--seconds", "10000000",
-                                        "--data-dir", data.path().string()});
+                                        "--data-dir", data.path().string()},
+                                       output);
         ASSERT_GT(pid, 0);
+        EXPECT_TRUE(WaitUntilRunning(output)) << "trial " << trial << ": the program never started its scene";
         std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 400));
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         int status = 0;
