@@ -88,13 +88,14 @@ TEST(ProgramKill, AKilledRunLeavesASoundStoreWithItsProgress) {
         Engine::CaptureLogSink log;
         const auto store = Engine::OpenPrefsFile((data.path() / "prefs.sqlite").string());
         EXPECT_TRUE(log.entries().empty()) << "trial " << trial << ": " << log.entries().front().message;
-        ASSERT_TRUE(store->HasKey("Energy")) << "trial " << trial << ": progress was saved while running";
-        const float energy = store->GetFloat("Energy");
-        EXPECT_LT(energy, previous) << "trial " << trial << ": each run goes on from the last one's progress";
+        // A run killed within its first 2 s of real time may not have saved yet; none loses what was kept.
+        const float energy = store->GetFloat("Energy", previous);
+        EXPECT_LE(energy, previous) << "trial " << trial << ": each run goes on from the last one's progress";
         previous = energy;
         for (const auto& entry : std::filesystem::directory_iterator(data.path()))
             EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos);
     }
+    EXPECT_LT(previous, 10000000) << "the runs saved their progress while running";
 }
 
 } // namespace
