@@ -61,12 +61,16 @@ void BM_FrameOverheadPerComponent(benchmark::State& state) {
     Entity* root = Entity::Create("root");
     for (int i = 0; i < count; ++i)
         Entity::Create("e", root)->AddComponent<Empty>();
-    runtime.Step(0.016f);
+    for (int warm = 0; warm < 10; ++warm)
+        runtime.Step(0.016f);
     for (auto _ : state)
         runtime.Step(0.016f);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FrameOverheadPerComponent)->Arg(10000);
+BENCHMARK(BM_FrameOverheadPerComponent)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LoadScene(benchmark::State& state) {
     Engine::RegisterHostTypes();
@@ -89,11 +93,17 @@ void BM_LoadScene(benchmark::State& state) {
     Runtime::Options options;
     options.contentRoot = dir.string();
     Runtime runtime(std::move(options));
-    for (auto _ : state)
+    runtime.LoadScene("Big");
+    runtime.Step(0.016f);
+    // Each iteration is one scene switch: the load, then the first frame, which starts the new scene
+    // and frees the previous one (without that frame retired scenes would pile up).
+    for (auto _ : state) {
         runtime.LoadScene("Big");
+        runtime.Step(0.016f);
+    }
     state.SetItemsProcessed(state.iterations() * count);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

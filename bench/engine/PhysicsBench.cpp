@@ -7,6 +7,9 @@
 #include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,20 +42,65 @@ void BM_OverlapSphere(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
-// One fixed step with N static colliders (their poses are re-read every step).
+Engine::Vector3 GridPosition(int i) {
+    return {static_cast<float>(i % 100) * 3.0f, 0, static_cast<float>(i / 100) * 3.0f};
+}
+
+// One frame with one fixed step and N static colliders on a grid, after a warm-up. Peers below: raw
+// Bullet stepping a dynamics world with the same static spheres.
 void BM_FixedStepStaticColliders(benchmark::State& state) {
     Engine::RegisterHostTypes();
     Engine::Runtime runtime;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         Engine::Entity* e = Engine::Entity::Create("C");
-        e->transform().SetPosition(
-            {static_cast<float>(i % 100) * 3.0f, 0, static_cast<float>(i / 100) * 3.0f});
+        e->transform().SetPosition(GridPosition(i));
         e->AddComponent<Engine::SphereCollider>();
     }
+    for (int warm = 0; warm < 50; ++warm)
+        runtime.Step(0.02f);
     for (auto _ : state)
         runtime.Step(0.02f);
 }
-BENCHMARK(BM_FixedStepStaticColliders)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedStepStaticColliders)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond);
+
+// Raw Bullet: N static collision objects (sphere radius 0.5) in a dynamics world, one step per
+// iteration. `forceAllAabbs` is Bullet's default (every object's bounds recomputed each step); without
+// it, Bullet skips inactive static objects, as a tuned user would set it.
+void RawBulletStaticStep(benchmark::State& state, bool forceAllAabbs) {
+    const int count = static_cast<int>(state.range(0));
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+    world.setForceUpdateAllAabbs(forceAllAabbs);
+    btSphereShape sphere(0.5f);
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    for (int i = 0; i < count; ++i) {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(&sphere);
+        const Engine::Vector3 p = GridPosition(i);
+        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        objects.push_back(std::move(object));
+    }
+    for (int warm = 0; warm < 50; ++warm)
+        world.stepSimulation(0.02f, 0);
+    for (auto _ : state)
+        world.stepSimulation(0.02f, 0);
+    for (auto& object : objects)
+        world.removeCollisionObject(object.get());
+}
+void BM_RawBulletStaticStep(benchmark::State& state) {
+    RawBulletStaticStep(state, true);
+}
+void BM_RawBulletStaticStepTuned(benchmark::State& state) {
+    RawBulletStaticStep(state, false);
+}
+BENCHMARK(BM_RawBulletStaticStep)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBulletStaticStepTuned)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

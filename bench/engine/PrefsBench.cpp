@@ -54,7 +54,7 @@ void SqliteSaveChangedKeys(benchmark::State& state) {
         if (!prefs->Save()) state.SkipWithError("save failed");
     }
 }
-BENCHMARK(SqliteSaveChangedKeys)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqliteSaveChangedKeys)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // 100,000 SetInt over 1,000 keys that exist already: no allocation, no save.
 void SetIntExistingKeys(benchmark::State& state) {

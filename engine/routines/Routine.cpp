@@ -42,11 +42,4 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void Routine::promise_type::BeginWait(Wait kind, double length) {
-    wait = kind;
-    waitLength = length;
-    waitStamped = false;
-    until = nullptr;
-}
-
 } // namespace Engine

@@ -51,7 +51,12 @@ public:
 
         /// Records a wait of `kind` beginning now (used by the awaitables); the scheduler that resumed the
         /// routine stamps its start time and frame as soon as the routine has suspended.
-        void BeginWait(Wait kind, double length = 0);
+        void BeginWait(Wait kind, double length = 0) {
+            wait = kind;
+            waitLength = length;
+            waitStamped = false;
+            if (until) until = nullptr;
+        }
     };
 
     Routine() = default;

@@ -28,6 +28,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid() || routine.done()) return {};
+    const size_t index = records_.size();
     Record& r = records_.emplace_back();
     r.root = routine.release();
     r.leaf = r.root;
@@ -35,15 +36,26 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     r.ownerAddress = &owner;
     r.id = nextId_++;
     const RoutineHandle handle{r.id};
-    Resume(r);
+    OwnerRoutines& mine = byOwner_[&owner];
+    mine.positions.push_back(index);
+    r.ownerList = &mine;
+    Resume(index);
     return handle;
 }
 
-void RoutineScheduler::Resume(Record& record) {
-    record.running = true;
+RoutineScheduler::Record* RoutineScheduler::FindRecord(uint64_t id) {
+    auto it = std::lower_bound(records_.begin(), records_.end(), id,
+                               [](const Record& r, uint64_t wanted) { return r.id < wanted; });
+    return it != records_.end() && it->id == id ? &*it : nullptr;
+}
+
+void RoutineScheduler::Resume(size_t index) {
+    records_[index].running = true;
     ++walking_;
-    record.leaf.resume();
+    records_[index].leaf.resume();
     --walking_;
+    // The routine may have started others: the list may have moved.
+    Record& record = records_[index];
     if (record.root && !record.root.done()) {
         // A wait begins at the time of the frame in which the routine suspended.
         record.leaf = LeafHandle(record.root);
@@ -53,13 +65,24 @@ void RoutineScheduler::Resume(Record& record) {
             leaf.waitFrame = time_.frameCount;
             leaf.waitStamped = true;
         }
+        SetWaitsEndOfFrame(record, leaf.wait == Routine::Wait::EndOfFrame);
     }
     record.running = false;
     if (record.stopped || record.root.done()) Finish(record);
     if (walking_ == 0) Compact();
 }
 
+void RoutineScheduler::SetWaitsEndOfFrame(Record& record, bool waits) {
+    if (record.waitsEndOfFrame == waits) return;
+    record.waitsEndOfFrame = waits;
+    if (waits)
+        ++endOfFrameWaits_;
+    else
+        --endOfFrameWaits_;
+}
+
 void RoutineScheduler::Finish(Record& record) {
+    SetWaitsEndOfFrame(record, false);
     record.stopped = true;
     if (record.root && !record.running) {
         // Destroying the root frame destroys the routines it awaits, which its frame owns.
@@ -71,14 +94,17 @@ void RoutineScheduler::Finish(Record& record) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (Record& record : records_)
-        if (record.id == handle.id && !record.stopped) Finish(record);
+    if (Record* record = FindRecord(handle.id); record && !record->stopped) Finish(*record);
     if (walking_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (Record& record : records_)
-        if (record.ownerAddress == &owner && !record.stopped) Finish(record);
+    auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) return;
+    const std::vector<size_t> positions = std::move(it->second.positions);
+    byOwner_.erase(it);
+    for (size_t position : positions)
+        if (Record& record = records_[position]; !record.stopped) Finish(record);
     if (walking_ == 0) Compact();
 }
 
@@ -110,22 +136,23 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
     // Routines started during this walk have run already; they wait at least for the next frame.
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
-        Record& record = records_[i];
-        if (record.stopped) continue;
-        if (!record.owner) {
-            Finish(record); // the owner was destroyed
+        Record* record = &records_[i];
+        if (record->stopped) continue;
+        if (!record->owner) {
+            Finish(*record); // the owner was destroyed
             continue;
         }
-        Routine::promise_type& leaf = record.leaf.promise();
+        Routine::promise_type& leaf = record->leaf.promise();
         // End-of-frame waits begun during the previous frame's end may resume at this frame's end.
         if (!endOfFrame) leaf.waitInEndOfFrame = false;
         if (endOfFrame && leaf.wait == Routine::Wait::EndOfFrame && leaf.waitInEndOfFrame) continue;
         if (!IsReady(leaf, endOfFrame)) continue;
         leaf.wait = Routine::Wait::None;
-        Resume(record);
+        Resume(i);
+        record = &records_[i];
         // A routine that waits for the end of the frame again from inside this walk resumes next frame.
-        if (endOfFrame && !record.stopped) {
-            Routine::promise_type& next = record.leaf.promise();
+        if (endOfFrame && !record->stopped) {
+            Routine::promise_type& next = record->leaf.promise();
             if (next.wait == Routine::Wait::EndOfFrame) next.waitInEndOfFrame = true;
         }
     }
@@ -138,13 +165,18 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    ResumeWhere(true);
+    if (endOfFrameWaits_ > 0) ResumeWhere(true);
 }
 
 void RoutineScheduler::Compact() {
     if (finishedRecords_ > 0 && finishedRecords_ * 2 >= records_.size()) {
         std::erase_if(records_, [](const Record& r) { return r.stopped && !r.running && !r.root; });
         finishedRecords_ = 0;
+        for (auto& [owner, list] : byOwner_)
+            list.positions.clear();
+        for (size_t i = 0; i < records_.size(); ++i)
+            if (!records_[i].stopped) records_[i].ownerList->positions.push_back(i);
+        std::erase_if(byOwner_, [](const auto& entry) { return entry.second.positions.empty(); });
     }
     if (cancelledCalls_ > 0 && cancelledCalls_ * 2 >= calls_.size()) {
         std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });

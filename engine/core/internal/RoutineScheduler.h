@@ -3,9 +3,9 @@
 #include "engine/object/Ref.h"
 #include "engine/routines/Routine.h"
 
-#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,6 +40,7 @@ public:
     void FireDueInvokes();
 
 private:
+    struct OwnerRoutines;
     struct Record {
         Routine::Handle root;
         Routine::Handle leaf; // the innermost routine root awaits, as of its last suspension
@@ -48,6 +49,12 @@ private:
         uint64_t id = 0;
         bool running = false;
         bool stopped = false;
+        bool waitsEndOfFrame = false;       // the leaf's wait as of its last suspension
+        OwnerRoutines* ownerList = nullptr; // valid while the record is not stopped
+    };
+    // Where an owner's records are in records_ (finished ones included until the next compaction).
+    struct OwnerRoutines {
+        std::vector<size_t> positions;
     };
     struct DelayedCall {
         Ref<Component> owner;
@@ -62,16 +69,24 @@ private:
 
     bool IsReady(const Routine::promise_type& leaf, bool endOfFrame) const;
     void ResumeWhere(bool endOfFrame);
-    void Resume(Record& record);
+    void Resume(size_t index);
     void Finish(Record& record);
+    void SetWaitsEndOfFrame(Record& record, bool waits);
+    /// The record with `id` (records are kept in id order), or null when it was compacted away.
+    Record* FindRecord(uint64_t id);
     void Cancel(DelayedCall& call);
     /// Drops finished records and cancelled calls once they make up half of their list (so that the
     /// cost stays constant per routine or call, however many run), and never during a walk.
     void Compact();
 
     const TimeState& time_;
-    std::deque<Record> records_; // a deque: records started while a walk holds a reference keep theirs
+    std::vector<Record> records_; // in start order; routines may start others: hold indices, not references
     size_t finishedRecords_ = 0;
+    size_t endOfFrameWaits_ = 0; // live records whose routine waits for the end of the frame
+    // Stopping an owner's routines visits only its own records instead of every record, so that
+    // deactivating a crowd stays linear. An entry goes when its owner's routines are stopped all at once
+    // or when a compaction finds none of them running.
+    std::unordered_map<const Component*, OwnerRoutines> byOwner_;
     std::vector<DelayedCall> calls_;
     size_t cancelledCalls_ = 0;
     std::unordered_set<std::string> reportedUnknown_;

@@ -43,6 +43,10 @@ public:
             co_await NextFrame();
         }
     }
+    Routine ParentOfEndOfFrame() {
+        co_await EndOfFrameTwice();
+        events.push_back("parent end " + std::to_string(Time::frameCount()));
+    }
     Routine EndOfFrameTwice() {
         co_await EndOfFrame();
         events.push_back("end " + std::to_string(Time::frameCount()));
@@ -143,6 +147,40 @@ TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrameThenTheNext) {
     Step();
     Step();
     EXPECT_EQ(waiter->events, (std::vector<std::string>{"end 1", "end 2"}));
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineWaitingForTheEndOfFrameIsResumedThere) {
+    Step();
+    waiter->StartRoutine(waiter->ParentOfEndOfFrame());
+    Step(2);
+    EXPECT_EQ(waiter->events, (std::vector<std::string>{"end 2", "end 3", "parent end 3"}));
+}
+
+// Stops by handle and by owner find their routines among many others, also after finished routines
+// were dropped from the scheduler's lists.
+TEST_F(RoutineTest, StopsReachOnlyTheirRoutinesAmongManyAfterOthersFinished) {
+    Waiter* other = Entity::Create("B")->AddComponent<Waiter>();
+    Waiter* third = Entity::Create("C")->AddComponent<Waiter>();
+    for (int i = 0; i < 20; ++i)
+        waiter->StartRoutine(waiter->WaitThenMark(0));
+    const RoutineHandle forever = waiter->StartRoutine(waiter->Forever());
+    other->StartRoutine(other->Forever());
+    other->StartRoutine(other->Forever());
+    third->StartRoutine(third->Forever());
+    Step(); // the 20 short ones end
+    for (int i = 0; i < 20; ++i)
+        waiter->StartRoutine(waiter->WaitThenMark(5));
+    EXPECT_EQ(runtime().routines().RunningCount(), 24u);
+
+    waiter->StopRoutine(forever);
+    other->StopAllRoutines();
+    EXPECT_EQ(runtime().routines().RunningCount(), 21u);
+    const size_t ticks = third->events.size();
+    Step();
+    EXPECT_EQ(third->events.size(), ticks + 1) << "the third owner's routine goes on";
+    waiter->StopAllRoutines();
+    other->StopAllRoutines(); // nothing left to stop
+    EXPECT_EQ(runtime().routines().RunningCount(), 1u);
 }
 
 TEST_F(RoutineTest, DelayedCallsByName) {
