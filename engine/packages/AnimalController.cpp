@@ -16,6 +16,15 @@
 
 namespace Engine {
 
+namespace {
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+} // namespace
+
 void AnimalController::Move(const Vector3& direction, bool sprint) {
     Vector3 flat(direction.x, 0, direction.z);
     direction_ = Vector3::ClampMagnitude(flat, 1);
@@ -53,9 +62,7 @@ void AnimalController::Update() {
     Transform& self = transform();
     const Vector3 start = self.position();
     Vector3 next = start + direction_ * (currentSpeed() * dt);
-    if (direction_.sqrMagnitude() > 1e-8f)
-        self.SetRotation(Quaternion::RotateTowards(self.rotation(), Quaternion::LookRotation(direction_),
-                                                   turnSpeed_ * dt));
+    if (direction_.sqrMagnitude() > 1e-8f) TurnTowardsDirection(self, dt);
 
     float groundY = 0;
     if (FindGround(next, groundY) && next.y - fallSpeed_ * dt <= groundY) {
@@ -69,6 +76,22 @@ void AnimalController::Update() {
     }
     self.SetPosition(next);
     velocity_ = (next - start) / dt;
+}
+
+void AnimalController::TurnTowardsDirection(Transform& self, float dt) {
+    const Quaternion current = self.rotation();
+    // Once facing the direction, the rotation stays as it is until the direction or the rotation
+    // changes: turning towards it again would give back the same rotation.
+    if (SameBits(direction_, facedDirection_) && SameBits(current, facedRotation_)) return;
+    const Quaternion target = Quaternion::LookRotation(direction_);
+    const Quaternion next = Quaternion::RotateTowards(current, target, turnSpeed_ * dt);
+    self.SetRotation(next);
+    if (SameBits(next, target)) {
+        facedDirection_ = direction_;
+        facedRotation_ = self.rotation();
+    } else {
+        facedDirection_ = Vector3::zero();
+    }
 }
 
 bool AnimalController::FindGround(const Vector3& position, float& groundY) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <vector>
@@ -53,6 +54,7 @@ protected:
     void Update() override;
 
 private:
+    void TurnTowardsDirection(Transform& self, float dt);
     /// The height of the ground under `position`, if any is within the probe.
     bool FindGround(const Vector3& position, float& groundY) const;
 
@@ -69,6 +71,9 @@ private:
     bool grounded_ = false;
     float fallSpeed_ = 0; // m/s downwards while airborne
     Vector3 velocity_ = Vector3::zero();
+    // The direction last faced fully and the rotation that gave (zero: not facing any).
+    Vector3 facedDirection_ = Vector3::zero();
+    Quaternion facedRotation_;
 };
 
 } // namespace Engine

@@ -8,7 +8,9 @@
 #include "engine/physics/Terrain.h"
 #include "support/RuntimeFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -62,6 +64,30 @@ TEST_F(AnimalControllerTest, MovesByDirectionAtTheSpeedOfItsIndexOrSprintAndFoll
     Step(10);
     EXPECT_NEAR(animal->transform().position().x, 57, 0.05f);
     EXPECT_FALSE(controller->isMoving());
+}
+
+// Once facing its direction, the character still turns back when something else turns it: its own
+// rotation set directly, or the parent it is carried by.
+TEST_F(AnimalControllerTest, TurnsBackWhenTurnedAwayWhileFacingItsDirection) {
+    Entity* carrier = Entity::Create("Carrier");
+    carrier->transform().SetPosition({50, 1, 10});
+    const Quaternion quarterTurn = Quaternion::Euler({0, 90, 0});
+    const std::vector<std::function<void()>> turnsAway = {
+        [&] { animal->transform().SetRotation(quarterTurn); },
+        [&] {
+            animal->SetParent(carrier, true);
+            carrier->transform().SetRotation(quarterTurn);
+        },
+    };
+    for (size_t i = 0; i < turnsAway.size(); ++i) {
+        controller->Move({0, 0, 1}, false);
+        Step(20);
+        ASSERT_NEAR(Vector3::Angle(animal->transform().forward(), Vector3::forward()), 0, 0.5f) << i;
+        turnsAway[i]();
+        ASSERT_GT(Vector3::Angle(animal->transform().forward(), Vector3::forward()), 45.0f) << i;
+        Step(20); // 540 degrees per second: a quarter turn takes 10 frames
+        EXPECT_NEAR(Vector3::Angle(animal->transform().forward(), Vector3::forward()), 0, 0.5f) << i;
+    }
 }
 
 TEST_F(AnimalControllerTest, StandsOnCollidersAndFallsWhereThereIsNoGround) {
