@@ -11,6 +11,7 @@
 #include "missions/flow/Arrow.h"
 #include "missions/flow/GameEventITask.h"
 #include "missions/tasks/ACountTask.h"
+#include "progression/stats/StatTestSupport.h"
 #include "progression/stats/StatType.h"
 #include "spawning/SpawningWorld.h"
 #include "spawning/spawners/SectorSpawner.h"
@@ -101,20 +102,7 @@ public:
 
     /// A stat with maxima 100, 110, ... for levels 1..10.
     QuestEngine::StatType* MakeStat(const std::string& name) {
-        auto* maxima = runtime().CreateAsset<GameCore::FloatRuntimeSet>(name + "Maxima");
-        auto* prices = runtime().CreateAsset<GameCore::IntRuntimeSet>(name + "Prices");
-        std::vector<float> maxValues;
-        std::vector<int> priceValues;
-        for (int i = 0; i < 10; ++i) {
-            maxValues.push_back(100.0f + 10.0f * static_cast<float>(i));
-            priceValues.push_back(10 * (i + 1));
-        }
-        maxima->CopyFrom(maxValues);
-        prices->CopyFrom(priceValues);
-        auto* stat = runtime().CreateAsset<QuestEngine::StatType>(name);
-        stat->_maxValuesByLevel = maxima;
-        stat->_pricesByLevel = prices;
-        return stat;
+        return StatTesting::MakeLevelledStat(runtime(), name);
     }
 
     /// The live targets, in set order.

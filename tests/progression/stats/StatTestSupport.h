@@ -12,24 +12,30 @@ using Strings = std::vector<std::string>;
 
 namespace StatTesting {
 
-/// A fixture with stats made in code: maxima 100, 110, ... and prices 10, 20, ... for levels 1..10.
+/// A stat made in code: maxima 100, 110, ... and prices 10, 20, ... for levels 1..`levels`.
+inline QuestEngine::StatType* MakeLevelledStat(Engine::Runtime& runtime, const std::string& name,
+                                               int levels = 10) {
+    auto* maxima = runtime.CreateAsset<GameCore::FloatRuntimeSet>(name + "Maxima");
+    auto* prices = runtime.CreateAsset<GameCore::IntRuntimeSet>(name + "Prices");
+    std::vector<float> maxValues;
+    std::vector<int> priceValues;
+    for (int i = 0; i < levels; ++i) {
+        maxValues.push_back(100.0f + 10.0f * static_cast<float>(i));
+        priceValues.push_back(10 * (i + 1));
+    }
+    maxima->CopyFrom(maxValues);
+    prices->CopyFrom(priceValues);
+    auto* stat = runtime.CreateAsset<QuestEngine::StatType>(name);
+    stat->_maxValuesByLevel = maxima;
+    stat->_pricesByLevel = prices;
+    return stat;
+}
+
+/// A fixture with stats made in code (see MakeLevelledStat).
 class StatFixture : public Engine::Testing::RuntimeFixture {
 protected:
     QuestEngine::StatType* MakeStat(const std::string& name, int levels = 10) {
-        auto* maxima = runtime().CreateAsset<GameCore::FloatRuntimeSet>(name + "Maxima");
-        auto* prices = runtime().CreateAsset<GameCore::IntRuntimeSet>(name + "Prices");
-        std::vector<float> maxValues;
-        std::vector<int> priceValues;
-        for (int i = 0; i < levels; ++i) {
-            maxValues.push_back(100.0f + 10.0f * static_cast<float>(i));
-            priceValues.push_back(10 * (i + 1));
-        }
-        maxima->CopyFrom(maxValues);
-        prices->CopyFrom(priceValues);
-        auto* stat = runtime().CreateAsset<QuestEngine::StatType>(name);
-        stat->_maxValuesByLevel = maxima;
-        stat->_pricesByLevel = prices;
-        return stat;
+        return MakeLevelledStat(runtime(), name, levels);
     }
 
     /// Records the stat's events as lines ("empty", "value 45", "percentage 0.45", "max 110", "upgraded").
