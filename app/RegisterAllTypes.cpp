@@ -2,6 +2,7 @@
 
 #include "GameCore/GameCoreTypes.h"
 #include "allies/AlliesTypes.h"
+#include "app/bot/RegisterBot.h"
 #include "damage/DamageTypes.h"
 #include "engine/HostTypes.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -24,5 +25,6 @@ void RegisterAllTypes() {
     WaypointsSystemTool::RegisterWaypointsToolTypes();
     QuestEngine::RegisterWorldTypes();
     Brindle::RegisterSpawningTypes();
+    App::RegisterBot(Engine::TypeRegistry::Instance());
     Sample::RegisterSample(Engine::TypeRegistry::Instance());
 }

@@ -1,6 +1,10 @@
 // animalworld: runs the sample world headless, checks content, and edits the saved preferences.
 
+#include "GameCore/variables/IntVariable.h"
 #include "RegisterAllTypes.h"
+#include "app/bot/Bot.h"
+#include "app/bot/RunRecorder.h"
+#include "app/bot/Snapshot.h"
 #include "engine/core/Entity.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsFile.h"
@@ -11,12 +15,14 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <unistd.h>
 
@@ -70,14 +76,15 @@ void Digest(uint64_t& hash, std::string_view text) {
         hash = (hash ^ c) * 1099511628211ULL;
 }
 
-void Summarise(const Entity& entity, WorldSummary& summary) {
+void Summarise(const Entity& entity, WorldSummary& summary, const Entity* skip) {
+    if (&entity == skip) return;
     ++summary.entities;
     summary.components += entity.componentCount();
     const Vector3 p = entity.transform().position();
     Digest(summary.digest, entity.name());
     Digest(summary.digest, fmt::format("{:.3f},{:.3f},{:.3f}", p.x, p.y, p.z));
     for (size_t i = 0; i < entity.childCount(); ++i)
-        Summarise(entity.childAt(i), summary);
+        Summarise(entity.childAt(i), summary, skip);
 }
 
 int Check(const std::string& contentDir) {
@@ -103,7 +110,48 @@ struct RunOptions {
     std::optional<double> seconds;
     std::optional<uint32_t> seed;
     std::string dataDir;
+    bool bot = false;
+    std::string trace;
+    std::string snapshot;
 };
+
+/// The value of the integer variable asset at `path`, or null when the content has none.
+std::optional<int> IntAt(std::string_view path) {
+    if (auto* variable = Resources::Load<GameCore::IntVariable>(path)) return variable->value();
+    return std::nullopt;
+}
+
+std::string Shown(std::optional<int> value) {
+    return value ? std::to_string(*value) : std::string("-");
+}
+
+/// Entries of a stored JSON list ("Partners", "Childs"); 0 when absent or not a list.
+size_t StoredListLength(Prefs& prefs, const std::string& key) {
+    const nlohmann::json list = nlohmann::json::parse(prefs.GetString(key, "[]"), nullptr, false);
+    return list.is_array() ? list.size() : 0;
+}
+
+std::string Joined(const std::map<std::string, int>& counts) {
+    std::string text;
+    for (const auto& [name, count] : counts)
+        text += (text.empty() ? "" : ", ") + fmt::format("{} {}", name, count);
+    return text.empty() ? "none" : text;
+}
+
+void PrintBotSummary(const App::RunRecorder& recorder, const App::Bot& bot, const App::FrameTimes& times,
+                     Prefs& prefs) {
+    std::printf("Missions completed: %d (%s)\n", recorder.missionsDone(),
+                Joined(recorder.missionsByKind()).c_str());
+    std::printf("Rewards credited: %s\n", Joined(recorder.rewards()).c_str());
+    std::printf("Coins %s, level %s, story mission %s, allies: %zu partner(s), %zu child(ren)\n",
+                Shown(IntAt("Data/Player/Coins")).c_str(),
+                Shown(IntAt("Data/Player/Stats/Experience/PlayerLevel")).c_str(),
+                Shown(IntAt("Data/Missions/StoryMissionNumber")).c_str(), StoredListLength(prefs, "Partners"),
+                StoredListLength(prefs, "Childs"));
+    std::printf("Bot: %d button presses, last doing: %s\n", bot.clicks(), bot.doing().c_str());
+    std::printf("Logic time per frame: mean %.3f ms, p99 %.3f ms, max %.3f ms\n", times.Mean(),
+                times.Percentile99(), times.Max());
+}
 
 int Run(const RunOptions& o) {
     ConsoleLogSink console(ConsoleLogSink::StderrIsTerminal());
@@ -130,6 +178,19 @@ int Run(const RunOptions& o) {
             Log::RemoveSink(&console);
             return 1;
         }
+        std::FILE* traceFile = nullptr;
+        if (!o.trace.empty() && !(traceFile = std::fopen(o.trace.c_str(), "w"))) {
+            std::fprintf(stderr, "Cannot write the trace to %s.\n", o.trace.c_str());
+            Log::RemoveSink(&console);
+            return 1;
+        }
+        App::RunRecorder recorder(traceFile);
+        App::Bot* bot = nullptr;
+        if (o.bot) {
+            bot = Entity::Create("Bot")->AddComponent<App::Bot>();
+            bot->SetSeed(o.seed.value_or(0) ^ 0x5eedb07u);
+        }
+        const Entity* botEntity = bot ? &bot->entity() : nullptr;
         constexpr float dt = kFrameSeconds;
         // The options are range-checked when parsed, so the frame count fits an int.
         const int frames =
@@ -138,18 +199,60 @@ int Run(const RunOptions& o) {
         std::printf("%s: running scene '%s' for %d frames (data in %s)\n", project.productName.c_str(),
                     scene.c_str(), frames, dataDir.string().c_str());
         std::fflush(stdout); // seen at once also when the output is a file or a pipe
+        App::FrameTimes times;
+        times.milliseconds.reserve(static_cast<size_t>(std::min(frames, 1 << 22)));
         for (int i = 0; i < frames; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
             runtime.Step(dt);
-            if (progress && i % 60 == 0) std::printf("\r  frame %d/%d", i, frames), std::fflush(stdout);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
+            if (times.milliseconds.size() < times.milliseconds.capacity())
+                times.milliseconds.push_back(took.count());
+            if (progress && i % 30 == 0) {
+                // One line, rewritten in place.
+                std::printf("\r\033[K  %7.1f s  frame %d/%d  missions %d  coins %s  level %s",
+                            runtime.time().time, i, frames, recorder.missionsDone(),
+                            Shown(IntAt("Data/Player/Coins")).c_str(),
+                            Shown(IntAt("Data/Player/Stats/Experience/PlayerLevel")).c_str());
+                if (bot) std::printf("  (%s)", bot->doing().c_str());
+                std::fflush(stdout);
+            }
         }
-        if (progress) std::printf("\r%*s\r", 30, "");
+        if (progress) std::printf("\r\033[K");
         WorldSummary summary;
         for (Entity* root : runtime.activeScene().GetRootGameObjects())
-            Summarise(*root, summary);
+            Summarise(*root, summary, botEntity);
         std::printf(
             "Ran %d frames, %.2f s of game time: %zu entities, %zu components, world digest %016llx\n",
             frames, runtime.time().time, summary.entities, summary.components,
             static_cast<unsigned long long>(summary.digest));
+        if (bot)
+            PrintBotSummary(recorder, *bot, times, runtime.prefs());
+        else
+            std::printf("Logic time per frame: mean %.3f ms, p99 %.3f ms, max %.3f ms\n", times.Mean(),
+                        times.Percentile99(), times.Max());
+        if (!o.snapshot.empty()) {
+            std::vector<App::Snapshot::Kind> legend;
+            std::string error;
+            if (App::Snapshot::Write(o.snapshot, bot ? bot->trail() : std::vector<Vector3>{}, 1024, legend,
+                                     error)) {
+                std::string kinds;
+                for (const App::Snapshot::Kind& k : legend)
+                    kinds += fmt::format("{}{} #{:02x}{:02x}{:02x} x{}", kinds.empty() ? "" : ", ", k.name,
+                                         k.r, k.g, k.b, k.count);
+                std::printf("Snapshot written to %s (player white, path yellow, ways brown; %s)\n",
+                            o.snapshot.c_str(), kinds.c_str());
+            } else {
+                std::fprintf(stderr, "Snapshot: %s.\n", error.c_str());
+                result = 1;
+            }
+        }
+        if (traceFile) {
+            recorder.StopTrace();
+            if (std::fclose(traceFile) != 0 || recorder.traceFailed()) {
+                std::fprintf(stderr, "The trace %s is incomplete: writing it failed.\n", o.trace.c_str());
+                result = 1;
+            }
+        }
         if (const std::string problem = runtime.prefs().SaveProblem(); !problem.empty())
             std::printf("Progress is not being saved: %s.\n", problem.c_str());
     }
@@ -266,6 +369,13 @@ int main(int argc, char** argv) {
     runCommand->add_option("--seed", run.seed, "Seed of the random generator");
     runCommand->add_option("--data-dir", run.dataDir,
                            "Folder of the saved store (default: $XDG_DATA_HOME/animalworld)");
+    runCommand->add_flag("--bot", run.bot,
+                         "Let the bot play: it sees the screen and uses the player's inputs");
+    runCommand->add_option("--trace", run.trace,
+                           "Write one JSON line per event raise, listener call, variable write and task or "
+                           "mission state change to FILE");
+    runCommand->add_option("--snapshot", run.snapshot,
+                           "Write a top-down picture of the world at the end (PNG)");
 
     std::string checkDir = "content";
     CLI::App* checkCommand = app.add_subcommand("check", "Load every content file and report every error");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameCore/events/PayloadText.h"
+#include "GameCore/tools/GameTrace.h"
 #include "GameCore/variables/StoredValue.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
@@ -81,6 +83,7 @@ public:
     /// Walks a snapshot taken when the raise begins: a record registered during the raise is not called
     /// by it, and one unregistered since the raise began is skipped.
     void Raise(TObject obj) {
+        if (ITraceSink* trace = GameTrace::sink) trace->EventRaised(*this, TracedText(obj));
         const std::vector<TEventListener*> snapshot = eventListeners();
         for (size_t i = snapshot.size(); i-- > 0;) {
             const std::vector<TEventListener*>& current = eventListeners();

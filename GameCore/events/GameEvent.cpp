@@ -2,11 +2,20 @@
 
 #include "GameCore/events/GameEventListener.h"
 #include "GameCore/tools/DebugStringExtensions.h"
+#include "GameCore/tools/GameTrace.h"
 #include "engine/log/Log.h"
 
 namespace GameCore {
 
 void GameEvent::Raise() {
+    if (ITraceSink* trace = GameTrace::sink) {
+        trace->EventRaised(*this, {});
+        eventListeners.Raise([&](GameEventListener& listener) {
+            trace->ListenerCalled(*this, listener);
+            listener.OnEventRaised();
+        });
+        return;
+    }
     eventListeners.Raise([](GameEventListener& listener) { listener.OnEventRaised(); });
 }
 

@@ -35,4 +35,14 @@ inline std::string PayloadText(const Engine::Collision& value) {
     return PayloadText(value.collider.get());
 }
 
+/// The text form of a payload for the trace: its debug text where it has one (found also in the
+/// payload's own namespace), "?" otherwise.
+template <class T>
+std::string TracedText(const T& value) {
+    if constexpr (requires { PayloadText(value); })
+        return PayloadText(value);
+    else
+        return "?";
+}
+
 } // namespace GameCore

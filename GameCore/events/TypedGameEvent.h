@@ -3,6 +3,7 @@
 #include "GameCore/events/ListenerList.h"
 #include "GameCore/events/PayloadText.h"
 #include "GameCore/tools/DebugStringExtensions.h"
+#include "GameCore/tools/GameTrace.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/events/SceneEvent.h"
@@ -26,6 +27,16 @@ public:
     virtual void UnRegisterListener(TListener* listener) { eventListeners.UnRegister(listener); }
     /// Calls every registered listener's `OnEventRaised` with the payload, synchronously.
     void Raise(Args... args) {
+        if (ITraceSink* trace = GameTrace::sink) {
+            std::string payload;
+            ((payload += (payload.empty() ? "" : ", ") + TracedText(args)), ...);
+            trace->EventRaised(*this, payload);
+            eventListeners.Raise([&](TListener& listener) {
+                trace->ListenerCalled(*this, listener);
+                listener.OnEventRaised(args...);
+            });
+            return;
+        }
         eventListeners.Raise([&](TListener& listener) { listener.OnEventRaised(args...); });
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameCore/events/PayloadText.h"
+#include "GameCore/tools/GameTrace.h"
 #include "GameCore/variables/ASavableVariable.h"
 #include "GameCore/variables/StoredValue.h"
 #include "engine/events/Delegate.h"
@@ -30,6 +32,7 @@ public:
     /// Writes the value with full notification and, when savable, an immediate save.
     virtual void SetValue(TValue value) {
         _value = StoredValue<TValue>(value);
+        if (ITraceSink* trace = GameTrace::sink) trace->VariableWritten(*this, TracedText(value));
         OnValueChanged.Invoke(value);
         sceneEvent().Invoke(LoadStored<TValue>(_value));
         if (IsSavable()) SaveValue();

@@ -1,6 +1,7 @@
 #include "missions/flow/AMission.h"
 
 #include "GameCore/tools/DebugStringExtensions.h"
+#include "GameCore/tools/GameTrace.h"
 #include "engine/core/Entity.h"
 #include "engine/log/Log.h"
 
@@ -98,17 +99,20 @@ void AMission::StartTask(ITask* task) {
 }
 
 void AMission::OnMissionStarted() {
+    if (GameCore::ITraceSink* trace = GameCore::GameTrace::sink) trace->StateChanged(*this, "started");
     onMissionStartedSceneAction_.Invoke(this);
     _onMissionStarted.Invoke(this);
 }
 
 void AMission::OnMissionProgress() {
+    if (GameCore::ITraceSink* trace = GameCore::GameTrace::sink) trace->StateChanged(*this, "progress");
     onMissionProgressSceneAction_.Invoke(this);
     _onMissionProgress.Invoke(this);
 }
 
 void AMission::OnMissionComplete() {
     if (debug) Engine::Log::Info(mb(name()) + " " + a("CompleteMision"), this);
+    if (GameCore::ITraceSink* trace = GameCore::GameTrace::sink) trace->StateChanged(*this, "complete");
     onMissionCompleteSceneAction_.Invoke(this);
     _onMissionComplete.Invoke(this);
 }

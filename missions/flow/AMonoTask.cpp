@@ -1,6 +1,7 @@
 #include "missions/flow/AMonoTask.h"
 
 #include "GameCore/tools/DebugStringExtensions.h"
+#include "GameCore/tools/GameTrace.h"
 #include "engine/core/Entity.h"
 #include "engine/log/Log.h"
 
@@ -18,12 +19,14 @@ void AMonoTask::StartTask() {
     entity().SetActive(true);
     _taskConfirmed = false;
     if (debug) Engine::Log::Info(mb(name()) + " " + a("StartTask"), this);
+    if (GameCore::ITraceSink* trace = GameCore::GameTrace::sink) trace->StateChanged(*this, "started");
     onTaskStartedSceneAction_.Invoke(this);
     _onTaskStarted.Invoke(this);
     RaiseGameEvent(_onTaskStartedGameEvent, "_onTaskStartedGameEvent");
 }
 
 void AMonoTask::ForwardProgress() {
+    if (GameCore::ITraceSink* trace = GameCore::GameTrace::sink) trace->StateChanged(*this, "progress");
     onTaskProgressSceneAction_.Invoke(this);
     _onTaskProgress.Invoke(this);
     RaiseGameEvent(_onTaskProgressGameEvent, "_onTaskProgressGameEvent");
@@ -41,6 +44,7 @@ void AMonoTask::CompleteTask() {
     if (Arrow* arrow = _arrow.get()) arrow->Hide();
     if (HaveRewards()) HandOutRewards();
     if (debug) Engine::Log::Info(mb(name()) + " " + a("CompleteTask"), this);
+    if (GameCore::ITraceSink* trace = GameCore::GameTrace::sink) trace->StateChanged(*this, "complete");
     // A snapshot walk: the mission unregisters itself from inside this call.
     onTaskCompleteSceneAction_.Invoke(this);
     _onTaskComplete.Invoke(this);
@@ -51,6 +55,7 @@ void AMonoTask::ConfirmeTask() {
     if (_taskConfirmed) return;
     _taskConfirmed = true;
     if (debug) Engine::Log::Info(mb(name()) + " " + a("ConfirmeTask"), this);
+    if (GameCore::ITraceSink* trace = GameCore::GameTrace::sink) trace->StateChanged(*this, "confirmed");
     _onTaskConfirmed.Invoke(this);
     RaiseGameEvent(_onTaskConfirmedGameEvent, "_onTaskConfirmedGameEvent");
 }
