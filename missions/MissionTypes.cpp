@@ -4,6 +4,7 @@
 #include "missions/controllers/RegisterControllers.h"
 #include "missions/flow/RegisterFlow.h"
 #include "missions/hud/RegisterHud.h"
+#include "missions/needs/RegisterNeeds.h"
 #include "missions/requirements/RegisterRequirements.h"
 #include "missions/rewards/RegisterRewards.h"
 #include "missions/tasks/RegisterTasks.h"
@@ -18,6 +19,7 @@ void RegisterMissionTypes() {
     RegisterControllers(registry);
     RegisterHud(registry);
     RegisterTasks(registry);
+    RegisterNeeds(registry);
 }
 
 } // namespace QuestEngine

@@ -58,10 +58,13 @@ protected:
         return mission;
     }
 
-    QuestEngine::EmptyTask* AddTask(Engine::Entity* mission, const std::string& name) {
+    /// A task of type T (an empty task by default) on an inactive child of `mission`, wired to the
+    /// shared events.
+    template <class T = QuestEngine::EmptyTask>
+    T* AddTask(Engine::Entity* mission, const std::string& name) {
         Engine::Entity* entity = Engine::Entity::Create(name, mission);
         entity->SetActive(false);
-        auto* task = entity->AddComponent<QuestEngine::EmptyTask>();
+        auto* task = entity->AddComponent<T>();
         task->_onTaskStartedGameEvent = events[0];
         task->_onTaskProgressGameEvent = events[1];
         task->_onTaskCompleteGameEvent = events[2];
