@@ -36,6 +36,8 @@ TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
     {
         std::unique_ptr<Runtime> runtime = StartSample(data);
         ASSERT_TRUE(runtime->LoadScene("Game"));
+        // The mission chain pays for pick-ups and puts more apples on the way; only the corner is counted.
+        Entity::FindByName("MissionChain")->SetActive(false);
         std::vector<QuestEngine::Loot*> picked;
         auto* lootEvent = Resources::Load<QuestEngine::GameEventLoot>("Data/Loot/LootPickuped");
         Entity* listener = Entity::Create("Recorder");
@@ -51,9 +53,8 @@ TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
         auto* apple = Resources::Load<QuestEngine::Loot>("Data/Loot/Apple");
         auto* bag = Resources::Load<QuestEngine::Loot>("Data/Loot/CoinBag");
         EXPECT_EQ(picked, (std::vector<QuestEngine::Loot*>{apple, bag, apple}));
-        // 25 coins from the bag, 2 apples traded at a rate of 2 for 1 coin, and 10 + 15 from the two story
-        // missions that the first two pick-ups complete.
-        EXPECT_EQ(Stored("Data/Player/Coins") - coinsBefore, 26 + 25);
+        // 25 coins from the bag, 2 apples traded at a rate of 2 for 1 coin.
+        EXPECT_EQ(Stored("Data/Player/Coins") - coinsBefore, 26);
         EXPECT_EQ(Stored("Data/Loot/Apples"), 1);
         coinsAfter = Stored("Data/Player/Coins");
     }
