@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Terrain.h"
+#include "engine/physics/internal/QueryGrid.h"
 #include "engine/runtime/Runtime.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
@@ -35,6 +36,7 @@ struct ColliderProxy {
     std::unique_ptr<btCollisionObject> query;
     std::unique_ptr<btCollisionObject> solid;
     uint32_t queryStamp = 0; // dedups hits within one query
+    uint32_t gridSlot = 0;   // the query object's slot in Impl::grid
 };
 
 struct BodyProxy {
@@ -162,6 +164,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher queryDispatcher{&config};
     btDbvtBroadphase queryBroadphase;
     btCollisionWorld queries{&queryDispatcher, &queryBroadphase, &config};
+    QueryGrid grid; // the query objects again, for short rays
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
@@ -196,6 +199,8 @@ struct PhysicsWorld::Impl {
         p.query->setWorldTransform(ShapePose(p));
         p.poseVersion = c.transform().hierarchyVersion();
         queries.addCollisionObject(p.query.get());
+        const btBroadphaseProxy* handle = p.query->getBroadphaseHandle();
+        p.gridSlot = grid.Add(p.query.get(), handle->m_aabbMin, handle->m_aabbMax);
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
         if (p.trigger) return;
         if (p.body) {
@@ -216,7 +221,10 @@ struct PhysicsWorld::Impl {
     }
 
     void Detach(ColliderProxy& p) {
-        if (p.query) queries.removeCollisionObject(p.query.get());
+        if (p.query) {
+            queries.removeCollisionObject(p.query.get());
+            grid.Remove(p.gridSlot);
+        }
         if (p.solid) dynamics.removeCollisionObject(p.solid.get());
         if (p.body) {
             auto& children = p.body->children;
@@ -276,6 +284,8 @@ struct PhysicsWorld::Impl {
         const btTransform pose = ShapePose(p);
         p.query->setWorldTransform(pose);
         queries.updateSingleAabb(p.query.get());
+        const btBroadphaseProxy* handle = p.query->getBroadphaseHandle();
+        grid.Move(p.gridSlot, handle->m_aabbMin, handle->m_aabbMax);
         if (p.solid) {
             p.solid->setWorldTransform(pose);
             // Static geometry meets nothing in the dynamics world until a body is there.
@@ -705,7 +715,21 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     callback.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
                                ? queriesHitTriggers
                                : triggers == QueryTriggerInteraction::Collide;
-    impl_->queries.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
+    const btVector3 from = callback.m_rayFromWorld, to = callback.m_rayToWorld;
+    // A short ray asks the grid for the objects whose bounds meet its box and tests each of them the
+    // way the tree's ray walk does: the same filter, the same shape test, stopping at a hit at its start.
+    const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    const auto test = [&](btCollisionObject* object) {
+        if (callback.m_closestHitFraction == 0 || !callback.needsCollision(object->getBroadphaseHandle()))
+            return;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback);
+    };
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    if (from != to && impl_->grid.Query(lo, hi, test)) return;
+    impl_->queries.rayTest(from, to, callback);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,

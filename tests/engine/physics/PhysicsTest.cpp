@@ -4,11 +4,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "support/RuntimeFixture.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace Engine {
 namespace {
@@ -159,6 +161,132 @@ TEST_F(PhysicsQueries, CollidersFollowEveryWayTheirWorldPoseChanges) {
         c.move();
         Step();
         EXPECT_EQ(Names(Physics::OverlapSphere(c.expected, 0.1f)), std::vector<std::string>{"Child"});
+    }
+}
+
+class CrowdQueries : public Testing::RuntimeFixture {};
+
+TEST_F(CrowdQueries, RaysFindWhatTestingEachColliderAloneFinds) {
+    // A crowd of every shape, some large, some wider than any ray, many sitting on 4 m boundaries, some
+    // carried by others; moved, resized, switched off and destroyed between steps. Every ray, short or
+    // long, must answer as testing each live collider on its own does, with the same filters.
+    std::minstd_rand random(5);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const auto spot = [&] {
+        if (random() % 3 != 0) return uniform(-24, 24);
+        const float edges[] = {0.0f, 1e-3f, -1e-3f};
+        return 4.0f * static_cast<float>(static_cast<int>(random() % 13) - 6) + edges[random() % 3];
+    };
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 80; ++i) {
+        Entity* parent = i % 6 == 5 ? &colliders[random() % colliders.size()]->entity() : nullptr;
+        Entity* e = Entity::Create("C" + std::to_string(i), parent);
+        e->SetLayer(i % 3 == 0 ? 8 : 0);
+        e->transform().SetPosition({spot(), uniform(-3, 3), spot()});
+        e->transform().SetRotation(Quaternion::Euler(uniform(0, 360), uniform(0, 360), uniform(0, 360)));
+        Collider* c = nullptr;
+        switch (i % 4) {
+        case 0:
+            c = e->AddComponent<SphereCollider>();
+            static_cast<SphereCollider*>(c)->SetRadius(uniform(0.2f, 1.5f));
+            break;
+        case 1:
+            c = e->AddComponent<CapsuleCollider>();
+            static_cast<CapsuleCollider*>(c)->SetRadius(uniform(0.2f, 0.6f));
+            static_cast<CapsuleCollider*>(c)->SetHeight(uniform(1.0f, 3.0f));
+            break;
+        default: {
+            auto* box = e->AddComponent<BoxCollider>();
+            const float side = i % 16 == 2 ? 20.0f : i % 32 == 7 ? 60.0f : uniform(0.2f, 3.0f);
+            box->SetSize({side, uniform(0.1f, 1.0f), side * uniform(0.5f, 1.0f)});
+            c = box;
+        }
+        }
+        c->SetIsTrigger(i % 5 == 0);
+        colliders.push_back(c);
+    }
+    PhysicsWorld& world = Runtime::Current().System<PhysicsWorld>();
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Step();
+        for (int r = 0; r < 300; ++r) {
+            const Vector3 origin(spot(), uniform(-2, 6), spot());
+            Vector3 direction = Vector3::down();
+            float length = uniform(0.5f, 12.0f);
+            if (r % 3 == 1) direction = Vector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)).normalized();
+            if (r % 10 == 9) {
+                direction = Vector3(uniform(-1, 1), uniform(-0.1f, 0.1f), uniform(-1, 1)).normalized();
+                length = 150; // across the whole crowd
+            }
+            const Ray ray(origin, direction);
+            const int masks[] = {Physics::AllLayers, 1 << 8, ~(1 << 8)};
+            const int mask = masks[r % 3];
+            const auto triggers = r % 2 ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+            const Transform* ignored =
+                r % 4 == 3 ? &colliders[random() % colliders.size()]->transform() : nullptr;
+
+            Collider* nearest = nullptr;
+            float best = Mathf::Infinity, runnerUp = Mathf::Infinity;
+            std::vector<std::string> all;
+            for (Collider* c : colliders) {
+                if (!c->isActiveAndEnabled() || !((mask >> c->entity().layer()) & 1) ||
+                    (c->isTrigger() && triggers == QueryTriggerInteraction::Ignore))
+                    continue;
+                RaycastHit alone;
+                if (!c->Raycast(ray, alone, length)) continue;
+                all.push_back(c->entity().name());
+                if (ignored && c->transform().IsChildOf(*ignored)) continue;
+                runnerUp = std::min(runnerUp, std::max(best, alone.distance));
+                if (alone.distance < best) best = alone.distance, nearest = c;
+            }
+            SCOPED_TRACE(testing::Message() << "ray " << r << " from " << origin.x << "," << origin.y << ","
+                                            << origin.z << " length " << length);
+            RaycastHit hit;
+            ASSERT_EQ(world.Raycast(ray, hit, length, mask, triggers, ignored), nearest != nullptr);
+            if (nearest) {
+                EXPECT_NEAR(hit.distance, best, 1e-4f);
+                if (runnerUp - best > 1e-4f) {
+                    EXPECT_EQ(hit.collider.get(), nearest);
+                }
+            }
+            std::vector<std::string> found;
+            for (const RaycastHit& h : Physics::RaycastAll(ray, length, mask, triggers))
+                found.push_back(h.collider->entity().name());
+            std::sort(found.begin(), found.end());
+            std::sort(all.begin(), all.end());
+            EXPECT_EQ(found, all);
+        }
+        // Between steps: small moves, jumps across the crowd, new sizes, colliders switched off and on,
+        // some destroyed.
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            Transform& t = colliders[i]->transform();
+            switch (random() % 6) {
+            case 0:
+                t.SetPosition(t.position() + Vector3(uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)));
+                break;
+            case 1:
+                t.SetPosition({spot(), uniform(-3, 3), spot()});
+                break;
+            case 2:
+                if (auto* sphere = dynamic_cast<SphereCollider*>(colliders[i]))
+                    sphere->SetRadius(uniform(0.2f, 2.0f));
+                break;
+            case 3:
+                colliders[i]->SetEnabled(!colliders[i]->enabled());
+                break;
+            default:
+                break;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            const size_t i = random() % colliders.size();
+            if (!colliders[i]->entity().transform().childCount()) {
+                DestroyImmediate(&colliders[i]->entity());
+                colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
     }
 }
 

@@ -81,5 +81,44 @@ TEST_F(TerrainTest, BadHeightsAreRefusedAndKeepTheTerrain) {
     EXPECT_TRUE(log().Contains("needs 9 samples"));
 }
 
+TEST_F(TerrainTest, ShortRaysMeetTheTerrainUpToItsEdgesAndNotBeyond) {
+    // The fixture's small terrain, and one much wider than the rays, both off any round position.
+    Entity* wide = Entity::Create("Wide");
+    wide->transform().SetPosition({-1000.5f, -2, -2000.3f});
+    auto* wideTerrain = wide->AddComponent<Terrain>();
+    wideTerrain->SetSize({300, 8, 300});
+    ASSERT_TRUE(wideTerrain->SetHeights(3, {0, 0, 0, 0.5f, 0.5f, 0.5f, 0, 0, 0}));
+    auto* wideCollider = wide->AddComponent<TerrainCollider>();
+    Step();
+    for (const auto& [ground, groundCollider] :
+         {std::pair{terrain, collider}, std::pair{wideTerrain, wideCollider}}) {
+        const Vector3 lo = ground->transform().position(), size = ground->size();
+        SCOPED_TRACE(ground->entity().name());
+        for (const float u : {0.0f, 0.5f, 1.0f})
+            for (const float v : {0.0f, 0.5f, 1.0f}) {
+                if (u == 0.5f && v == 0.5f) continue;
+                // Just inside the edge or corner, and just outside it.
+                const auto at = [&](float inset) {
+                    return Vector3(lo.x + u * size.x + (0.5f - u) * 2 * inset, 0,
+                                   lo.z + v * size.z + (0.5f - v) * 2 * inset);
+                };
+                SCOPED_TRACE(testing::Message() << "at " << u << "," << v);
+                RaycastHit hit;
+                const Vector3 inside = at(1e-3f), outside = at(-1e-2f);
+                ASSERT_TRUE(Physics::Raycast({inside.x, lo.y + 12, inside.z}, Vector3::down(), hit, 20));
+                EXPECT_EQ(hit.collider.get(), groundCollider);
+                EXPECT_NEAR(hit.point.y, lo.y + ground->SampleHeight(inside), 1e-3f);
+                EXPECT_FALSE(Physics::Raycast({outside.x, lo.y + 12, outside.z}, Vector3::down(), hit, 20));
+                // Slanting in from beyond the edge.
+                const Vector3 from(outside.x - (0.5f - u) * 4, lo.y + 6, outside.z - (0.5f - v) * 4);
+                const Vector3 towards = Vector3(lo.x + size.x / 2, lo.y, lo.z + size.z / 2) - from;
+                ASSERT_TRUE(Physics::Raycast(
+                    from, Vector3(towards.x, 0, towards.z).normalized() * 2 + Vector3::down(), hit, 20));
+                EXPECT_EQ(hit.collider.get(), groundCollider);
+                EXPECT_NEAR(hit.point.y, lo.y + ground->SampleHeight(hit.point), 1e-2f);
+            }
+    }
+}
+
 } // namespace
 } // namespace Engine
