@@ -21,6 +21,7 @@ Routine::~Routine() {
 Routine::Handle Routine::await_suspend(Handle parent) noexcept {
     parent.promise().child = handle_;
     handle_.promise().parent = parent;
+    handle_.promise().clock = parent.promise().clock;
     return handle_; // the awaited routine runs now, on this stack
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -29,11 +31,11 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        double waitStart = 0;    // scaled or unscaled time at which the wait began
-        double waitLength = 0;   // seconds
-        int64_t waitFrame = 0;   // frame in which the wait began
-        bool waitStamped = true; // false until the scheduler has recorded waitStart and waitFrame
+        double waitStart = 0;  // scaled or unscaled time at which the wait began
+        double waitLength = 0; // seconds
+        int64_t waitFrame = 0; // frame in which the wait began
         bool waitInEndOfFrame = false;
+        const TimeState* clock = nullptr; // of the scheduler running the routine; awaited ones share it
         std::function<bool()> until;
         Handle parent; // the routine awaiting this one
         Handle child;  // the routine this one awaits
@@ -49,12 +51,15 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        /// Records a wait of `kind` beginning now (used by the awaitables); the scheduler that resumed the
-        /// routine stamps its start time and frame as soon as the routine has suspended.
+        /// Records a wait of `kind` beginning now, at the time and frame of the routine's clock (used by
+        /// the awaitables).
         void BeginWait(Wait kind, double length = 0) {
             wait = kind;
             waitLength = length;
-            waitStamped = false;
+            if (clock) {
+                waitStart = kind == Wait::SecondsRealtime ? clock->unscaledTime : clock->time;
+                waitFrame = clock->frameCount;
+            }
             if (until) until = nullptr;
         }
     };

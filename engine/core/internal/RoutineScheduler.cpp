@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     const size_t index = records_.size();
     Record& r = records_.emplace_back();
     r.root = routine.release();
+    r.root.promise().clock = &time_;
     r.leaf = r.root;
     r.owner = Ref<Component>(&owner);
     r.ownerAddress = &owner;
@@ -57,15 +58,8 @@ void RoutineScheduler::Resume(size_t index) {
     // The routine may have started others: the list may have moved.
     Record& record = records_[index];
     if (record.root && !record.root.done()) {
-        // A wait begins at the time of the frame in which the routine suspended.
         record.leaf = LeafHandle(record.root);
-        Routine::promise_type& leaf = record.leaf.promise();
-        if (!leaf.waitStamped) {
-            leaf.waitStart = leaf.wait == Routine::Wait::SecondsRealtime ? time_.unscaledTime : time_.time;
-            leaf.waitFrame = time_.frameCount;
-            leaf.waitStamped = true;
-        }
-        SetWaitsEndOfFrame(record, leaf.wait == Routine::Wait::EndOfFrame);
+        SetWaitsEndOfFrame(record, record.leaf.promise().wait == Routine::Wait::EndOfFrame);
     }
     record.running = false;
     if (record.stopped || record.root.done()) Finish(record);
@@ -181,6 +175,9 @@ void RoutineScheduler::Compact() {
     if (cancelledCalls_ > 0 && cancelledCalls_ * 2 >= calls_.size()) {
         std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
         cancelledCalls_ = 0;
+        callsByOwner_.clear();
+        for (size_t i = 0; i < calls_.size(); ++i)
+            callsByOwner_[calls_[i].ownerAddress].push_back(i);
     }
 }
 
@@ -209,6 +206,7 @@ void RoutineScheduler::Invoke(Component& owner, std::string_view operation, floa
                    &owner);
         repeating = false;
     }
+    callsByOwner_[&owner].push_back(calls_.size());
     calls_.push_back(DelayedCall{Ref<Component>(&owner), &owner, std::string(operation), op,
                                  time_.time + std::max(0.0f, delay), period, repeating, false});
 }
@@ -218,27 +216,38 @@ void RoutineScheduler::Cancel(DelayedCall& call) {
     ++cancelledCalls_;
 }
 
+const std::vector<size_t>* RoutineScheduler::CallsOf(const Component& owner) const {
+    const auto it = callsByOwner_.find(&owner);
+    return it != callsByOwner_.end() ? &it->second : nullptr;
+}
+
 void RoutineScheduler::CancelInvoke(const Component& owner, std::string_view operation) {
-    for (DelayedCall& call : calls_)
-        if (!call.cancelled && call.ownerAddress == &owner && call.name == operation) Cancel(call);
+    if (const std::vector<size_t>* positions = CallsOf(owner))
+        for (size_t position : *positions)
+            if (DelayedCall& call = calls_[position]; !call.cancelled && call.name == operation) Cancel(call);
     if (walking_ == 0) Compact();
 }
 
 void RoutineScheduler::CancelInvokes(const Component& owner) {
-    for (DelayedCall& call : calls_)
-        if (!call.cancelled && call.ownerAddress == &owner) Cancel(call);
+    if (const auto it = callsByOwner_.find(&owner); it != callsByOwner_.end()) {
+        for (size_t position : it->second)
+            if (DelayedCall& call = calls_[position]; !call.cancelled) Cancel(call);
+        callsByOwner_.erase(it);
+    }
     if (walking_ == 0) Compact();
 }
 
 bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view operation) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
-        return !c.cancelled && c.ownerAddress == &owner && c.name == operation;
-    });
+    const std::vector<size_t>* positions = CallsOf(owner);
+    return positions && std::any_of(positions->begin(), positions->end(), [&](size_t position) {
+               return !calls_[position].cancelled && calls_[position].name == operation;
+           });
 }
 
 bool RoutineScheduler::IsInvoking(const Component& owner) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const DelayedCall& c) { return !c.cancelled && c.ownerAddress == &owner; });
+    const std::vector<size_t>* positions = CallsOf(owner);
+    return positions && std::any_of(positions->begin(), positions->end(),
+                                    [&](size_t position) { return !calls_[position].cancelled; });
 }
 
 void RoutineScheduler::FireDueInvokes() {

@@ -75,6 +75,8 @@ private:
     /// The record with `id` (records are kept in id order), or null when it was compacted away.
     Record* FindRecord(uint64_t id);
     void Cancel(DelayedCall& call);
+    /// Positions in calls_ of the owner's calls, or null when it has none.
+    [[nodiscard]] const std::vector<size_t>* CallsOf(const Component& owner) const;
     /// Drops finished records and cancelled calls once they make up half of their list (so that the
     /// cost stays constant per routine or call, however many run), and never during a walk.
     void Compact();
@@ -89,6 +91,9 @@ private:
     std::unordered_map<const Component*, OwnerRoutines> byOwner_;
     std::vector<DelayedCall> calls_;
     size_t cancelledCalls_ = 0;
+    // Where each owner's calls are in calls_ (cancelled ones included until the next compaction), so
+    // that cancelling or asking about one owner's calls does not walk every pending call.
+    std::unordered_map<const Component*, std::vector<size_t>> callsByOwner_;
     std::unordered_set<std::string> reportedUnknown_;
     uint64_t nextId_ = 1;
     int walking_ = 0; // > 0 while a walk over records_ or calls_ is on the stack

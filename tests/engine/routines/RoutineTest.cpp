@@ -43,6 +43,10 @@ public:
             co_await NextFrame();
         }
     }
+    Routine ParentOfWait(float seconds) {
+        co_await WaitThenMark(seconds);
+        events.push_back("parent end " + std::to_string(Time::frameCount()));
+    }
     Routine ParentOfEndOfFrame() {
         co_await EndOfFrameTwice();
         events.push_back("parent end " + std::to_string(Time::frameCount()));
@@ -181,6 +185,45 @@ TEST_F(RoutineTest, StopsReachOnlyTheirRoutinesAmongManyAfterOthersFinished) {
     waiter->StopAllRoutines();
     other->StopAllRoutines(); // nothing left to stop
     EXPECT_EQ(runtime().routines().RunningCount(), 1u);
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineTimesItsWaitFromTheFrameItBeganIn) {
+    Step(10, 0.1f); // the clock is at 1 s
+    waiter->StartRoutine(waiter->ParentOfWait(0.25f));
+    Step(2, 0.1f);
+    EXPECT_EQ(waiter->events, (std::vector<std::string>{"begin"}));
+    Step(1, 0.1f);
+    EXPECT_EQ(waiter->events, (std::vector<std::string>{"begin", "after 13", "parent end 13"}));
+}
+
+// Cancelling, and asking about, one owner's delayed calls finds them among many others, also after
+// fired calls were dropped from the scheduler's list.
+TEST_F(RoutineTest, DelayedCallsOfOneOwnerAmongManyAfterOthersFired) {
+    Waiter* other = Entity::Create("B")->AddComponent<Waiter>();
+    Waiter* third = Entity::Create("C")->AddComponent<Waiter>();
+    for (int i = 0; i < 20; ++i)
+        waiter->Invoke("Ping", 0);
+    other->InvokeRepeating("Ping", 0.1f, 0.1f);
+    Step(); // the 20 one-off calls fire
+    EXPECT_EQ(waiter->pings, 20);
+    EXPECT_FALSE(waiter->IsInvoking());
+    third->InvokeRepeating("Ping", 0.1f, 0.1f);
+    waiter->Invoke("Ping", 5);
+    EXPECT_TRUE(other->IsInvoking("Ping"));
+    EXPECT_TRUE(third->IsInvoking());
+
+    other->entity().SetActive(false);
+    third->CancelInvoke("Missing");
+    EXPECT_FALSE(other->IsInvoking());
+    EXPECT_TRUE(third->IsInvoking("Ping"));
+    EXPECT_TRUE(waiter->IsInvoking("Ping"));
+    const int otherPings = other->pings, thirdPings = third->pings;
+    Step(10);
+    EXPECT_EQ(other->pings, otherPings);
+    EXPECT_GT(third->pings, thirdPings) << "the third owner's call goes on";
+    third->CancelInvoke("Ping");
+    EXPECT_FALSE(third->IsInvoking());
+    EXPECT_TRUE(waiter->IsInvoking("Ping"));
 }
 
 TEST_F(RoutineTest, DelayedCallsByName) {
