@@ -2,6 +2,7 @@
 
 #include "allies/combat/RegisterCombat.h"
 #include "allies/roster/RegisterRoster.h"
+#include "allies/spawning/RegisterAllySpawning.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace QuestEngine {
@@ -10,6 +11,7 @@ void RegisterAlliesTypes() {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     RegisterRoster(registry);
     RegisterCombat(registry);
+    RegisterAllySpawning(registry);
 }
 
 } // namespace QuestEngine
