@@ -1,6 +1,8 @@
 #include "GameCore/GameCoreTypes.h"
 
 #include "GameCore/actions/RegisterActions.h"
+#include "GameCore/binders/RegisterBinders.h"
+#include "GameCore/components/RegisterComponents.h"
 #include "GameCore/conditions/RegisterConditions.h"
 #include "GameCore/events/RegisterEvents.h"
 #include "GameCore/localization/RegisterLocalization.h"
@@ -26,6 +28,8 @@ void RegisterGameCoreTypes() {
     RegisterPool(registry);
     RegisterActions(registry);
     RegisterTweens(registry);
+    RegisterBinders(registry);
+    RegisterComponents(registry);
 }
 
 } // namespace GameCore
