@@ -9,7 +9,6 @@
 #include "meta/MetaTypes.h"
 #include "missions/MissionTypes.h"
 #include "progression/ProgressionTypes.h"
-#include "sample/RegisterSample.h"
 #include "spawning/SpawningTypes.h"
 #include "waypoints_tool/WaypointsToolTypes.h"
 #include "world/WorldTypes.h"
@@ -26,5 +25,4 @@ void RegisterAllTypes() {
     QuestEngine::RegisterWorldTypes();
     Brindle::RegisterSpawningTypes();
     App::RegisterBot(Engine::TypeRegistry::Instance());
-    Sample::RegisterSample(Engine::TypeRegistry::Instance());
 }

@@ -1,8 +1,8 @@
 #include "spawning/pool/Pool.h"
 
 #include "SpawningWorld.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Content.h"
-#include "sample/Counter.h"
 #include "spawning/pool/Poolable.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,28 @@ using Engine::Entity;
 using Engine::Quaternion;
 using Engine::Vector3;
 
+// A test-only component that counts the calls the content wires to it.
+struct CallCounter : Engine::Component {
+    int count = 0;
+    void Add(int amount) { count += amount; }
+    static void Describe(Engine::TypeBuilder<CallCounter>& t) {
+        t.Base<Engine::Component>();
+        t.Operation<int>("Add", &CallCounter::Add);
+    }
+};
+
 // A template whose poolable counts its spawn and despawn events on two counters of its own.
 class PoolTest : public Testing::SpawningWorld {
 protected:
     void SetUp() override {
+        Engine::TypeRegistry::Instance().Register<CallCounter>("Tests.CallCounter");
         dir_.Write("project.json", R"({"scenes": ["Main", "Other"]})");
         dir_.Write("Templates/Wolf.template.json", R"({"id": "wolf", "name": "Wolf", "components": [
             {"type": "Brindle.Poolable",
              "_onSpawn": [{"target": {"ref": "spawns"}, "method": "Add", "arg": 1}],
              "_onDespawn": [{"target": {"ref": "despawns"}, "method": "Add", "arg": 1}]},
-            {"type": "Sample.Counter", "id": "spawns", "label": "spawns"},
-            {"type": "Sample.Counter", "id": "despawns", "label": "despawns"}]})");
+            {"type": "Tests.CallCounter", "id": "spawns"},
+            {"type": "Tests.CallCounter", "id": "despawns"}]})");
         dir_.Write("scenes/Main.scene.json", R"({"entities": [{"name": "Holder"}]})");
         dir_.Write("scenes/Other.scene.json", R"({"entities": []})");
         StartRuntime(dir_.path().string());
@@ -38,8 +49,8 @@ protected:
     Entity* SpawnWolf(const Vector3& at = Vector3::zero()) {
         return Pool::Spawn(wolf_, at, Quaternion::identity(), holder_);
     }
-    static int Spawns(const Entity& e) { return e.GetComponents<Sample::Counter>()[0]->count; }
-    static int Despawns(const Entity& e) { return e.GetComponents<Sample::Counter>()[1]->count; }
+    static int Spawns(const Entity& e) { return e.GetComponents<CallCounter>()[0]->count; }
+    static int Despawns(const Entity& e) { return e.GetComponents<CallCounter>()[1]->count; }
 
     Engine::Testing::TempDir dir_;
     Entity* wolf_ = nullptr;

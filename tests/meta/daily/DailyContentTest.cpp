@@ -33,10 +33,10 @@ DayResult PlayOneStart(const std::filesystem::path& data, DateTime now) {
     EXPECT_TRUE(runtime.LoadScene("Game"));
     runtime.Run(3.0f, 0.1f); // the panel is made, the ad loads (1.5 s), the first showing waits 20 s
     runtime.Run(20.0f, 0.5f);
-    Entity* panelEntity = Entity::FindByName("DailyRewardPanel(Clone)");
-    EXPECT_NE(panelEntity, nullptr);
-    if (!panelEntity) return {};
-    auto* panel = panelEntity->GetComponent<DailyReward>();
+    auto* panel = Entity::FindByName("Meta")->GetComponentInChildren<DailyReward>(true);
+    EXPECT_NE(panel, nullptr);
+    if (!panel) return {};
+    Entity* panelEntity = &panel->entity();
     DayResult result;
     panelEntity->GetComponent<GameEventListenerRewardInfo>()->Responce.AddListener([&](RewardInfo* info) {
         ++result.gifts;

@@ -109,9 +109,9 @@ TEST_F(MiniBox, TheSampleWorldShowsItsRunningTask) {
     Entity* box = Entity::FindByName("MissionMiniBox");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Find("Text")->GetComponent<RichLabel>()->text(),
-              "Pick up something"); // the first story mission
+              "Collect apples 0/3"); // the first story mission
     EXPECT_NE(box->Find("Icon")->GetComponent<Image>()->sprite(), nullptr);
-    EXPECT_FLOAT_EQ(box->Find("Progress")->GetComponent<Image>()->fillAmount(), 1);
+    EXPECT_FLOAT_EQ(box->Find("Progress")->GetComponent<Image>()->fillAmount(), 0);
     EXPECT_FLOAT_EQ(box->transform().localScale().x, 1); // popped in
 }
 

@@ -4,6 +4,8 @@
 #include "engine/prefs/PrefsFile.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/PointerEvents.h"
+#include "game/PlayerSteering.h"
 #include "progression/loot/GameEventLoot.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +16,12 @@ using namespace Engine;
 
 namespace {
 
+// The story is over (the exploration mission runs and drops nothing), so only the market's loot lies about.
 std::unique_ptr<Runtime> StartSample(const Engine::Testing::TempDir& data) {
     Runtime::Options options;
     options.contentRoot = (Engine::Testing::SourceDir() / "content").string();
     options.prefs = OpenPrefsFile((data.path() / "prefs.sqlite").string());
+    options.prefs->SetInt("StoryMissionNumber", 8);
     options.clock = std::make_unique<ManualClock>(DateTime(2026, 3, 14, 9, 30, 0));
     options.seed = 7;
     return std::make_unique<Runtime>(std::move(options));
@@ -27,8 +31,8 @@ int Stored(const char* path) {
     return Resources::Load<GameCore::IntVariable>(path)->value();
 }
 
-// The player walks through the sample world's loot corner: an apple, a coin bag, another apple and an
-// apple trader, each a physics trigger.
+// The player walks through the sample world's market, west to east: an apple, a coin bag, another apple,
+// each a physics trigger, and the apple trader, whose button it then clicks.
 TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
     Engine::Testing::RegisterTypesOnce();
     Engine::Testing::TempDir data;
@@ -36,8 +40,6 @@ TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
     {
         std::unique_ptr<Runtime> runtime = StartSample(data);
         ASSERT_TRUE(runtime->LoadScene("Game"));
-        // The mission chain pays for pick-ups and puts more apples on the way; only the corner is counted.
-        Entity::FindByName("MissionChain")->SetActive(false);
         std::vector<QuestEngine::Loot*> picked;
         auto* lootEvent = Resources::Load<QuestEngine::GameEventLoot>("Data/Loot/LootPickuped");
         Entity* listener = Entity::Create("Recorder");
@@ -48,14 +50,27 @@ TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
         listener->SetActive(true);
 
         const int coinsBefore = Stored("Data/Player/Coins");
-        for (int i = 0; i < 10 * 60; ++i)
-            runtime->Step(1.0f / 60.0f);
+        const int applesBefore = Stored("Data/Loot/Apples");
+        runtime->Step(1.0f / 60.0f);
+        Engine::Testing::PlayerSteering steering;
+        ASSERT_TRUE(steering.WalkTo(*runtime, {-10, 0, -10}, 0.5f, 10));
+        ASSERT_TRUE(steering.WalkTo(*runtime, {-58, 0, 0}, 0.5f, 20));
+        ASSERT_TRUE(steering.WalkTo(*runtime, {-44, 0, 0}, 0.3f, 10));
         auto* apple = Resources::Load<QuestEngine::Loot>("Data/Loot/Apple");
         auto* bag = Resources::Load<QuestEngine::Loot>("Data/Loot/CoinBag");
         EXPECT_EQ(picked, (std::vector<QuestEngine::Loot*>{apple, bag, apple}));
-        // 25 coins from the bag, 2 apples traded at a rate of 2 for 1 coin.
-        EXPECT_EQ(Stored("Data/Player/Coins") - coinsBefore, 26);
-        EXPECT_EQ(Stored("Data/Loot/Apples"), 1);
+        EXPECT_EQ(Stored("Data/Loot/Apples"), applesBefore + 2);
+        runtime->Run(1.0f);
+        Entity* button = Entity::FindByName("TradeButton");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->activeInHierarchy()) << "the trade button shows at the trader";
+        EXPECT_EQ(PointerEvents::Click(*button), 1);
+        EXPECT_FALSE(button->activeSelf());
+        runtime->Run(5.0f);
+        // 25 coins from the bag, and 2 apples traded at a rate of 2 for 1 coin (the trader takes as many
+        // apples as it pays coins).
+        EXPECT_EQ(Stored("Data/Player/Coins") - coinsBefore, 25 + 1);
+        EXPECT_EQ(Stored("Data/Loot/Apples"), applesBefore + 1);
         coinsAfter = Stored("Data/Player/Coins");
     }
     {

@@ -14,16 +14,16 @@ namespace {
 
 class SampleWaysTest : public Testing::RuntimeFixture {};
 
-// Ten NPCs of the sample world walk its roads, the village and the farm on the navigation mesh for five
-// minutes of game time: every one keeps completing walks and moving, none stands stuck.
-TEST_F(SampleWaysTest, TenNpcsKeepWalkingTheSampleWaysForFiveMinutes) {
+// The twenty NPCs of the sample world walk its roads, the village and the farm on the navigation mesh for
+// five minutes of game time: every one keeps completing walks and moving, none stands stuck.
+TEST_F(SampleWaysTest, TwentyNpcsKeepWalkingTheSampleWaysForFiveMinutes) {
     StartRuntime((Testing::SourceDir() / "content").string());
     ASSERT_TRUE(runtime().LoadScene("Game"));
     NavMeshHit ground;
     ASSERT_TRUE(NavMesh::SamplePosition({0, 0, 15}, ground, 1)); // the roads lie on the built mesh
     Entity* npcs = Entity::FindByName("Npcs");
     ASSERT_NE(npcs, nullptr);
-    ASSERT_EQ(npcs->childCount(), 10u);
+    ASSERT_EQ(npcs->childCount(), 20u);
 
     struct Track {
         int completed = 0;
