@@ -116,7 +116,7 @@ TEST_F(ForageStory, AScriptedPlayerCollectsReachesAndEatsAndIsPaidForEachTask) {
     // Reach: the pond.
     Transform& pond = Entity::FindByName("Pond")->transform();
     ASSERT_TRUE(WalkTo(pond, [] { return !Task("2_Pond")->running(); }));
-    Wait(3);
+    Wait(5); // the experience flies to the level bar
     EXPECT_EQ(Value("Data/Player/Stats/Experience/CurrentExperience"), 6);
     EXPECT_EQ(Running(), std::vector<std::string>{"3_Eat"});
 
