@@ -86,7 +86,7 @@ TEST_F(SampleStoryTest, APlayerCompletesTheStoryWithTheJoystickAndTheButtons) {
     ASSERT_TRUE(WaitFor([] { return Running() == "6_Upgrade"; }, 10));
     note();
     const int coins = Value("Data/Player/Coins");
-    Entity* upgrade = Entity::FindByName("HungerPad")->Find("Button");
+    Entity* upgrade = Entity::FindByName("HungerPad")->Find("UpgradeButton");
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(PointerEvents::Click(*upgrade), 1);
     EXPECT_EQ(Value("Data/Player/Coins"), coins - 50);
