@@ -37,6 +37,8 @@ struct ColliderProxy {
     std::unique_ptr<btCollisionObject> solid;
     uint32_t queryStamp = 0; // dedups hits within one query
     uint32_t gridSlot = 0;   // the query object's slot in Impl::grid
+    bool treeStale = false;  // moved since the query world's tree last took its bounds
+    size_t staleIndex = 0;   // in Impl::treeStale
 };
 
 struct BodyProxy {
@@ -164,7 +166,10 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher queryDispatcher{&config};
     btDbvtBroadphase queryBroadphase;
     btCollisionWorld queries{&queryDispatcher, &queryBroadphase, &config};
-    QueryGrid grid; // the query objects again, for short rays
+    // The query objects again, for short rays and small probes. Only queries the grid cannot answer walk
+    // the query world's tree, so moved colliders reach the tree when such a query comes, not every step.
+    QueryGrid grid;
+    std::vector<ColliderProxy*> treeStale;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
@@ -199,8 +204,9 @@ struct PhysicsWorld::Impl {
         p.query->setWorldTransform(ShapePose(p));
         p.poseVersion = c.transform().hierarchyVersion();
         queries.addCollisionObject(p.query.get());
-        const btBroadphaseProxy* handle = p.query->getBroadphaseHandle();
-        p.gridSlot = grid.Add(p.query.get(), handle->m_aabbMin, handle->m_aabbMax);
+        btVector3 lo, hi;
+        p.shape->getAabb(p.query->getWorldTransform(), lo, hi);
+        p.gridSlot = grid.Add(p.query.get(), lo, hi);
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
         if (p.trigger) return;
         if (p.body) {
@@ -224,6 +230,13 @@ struct PhysicsWorld::Impl {
         if (p.query) {
             queries.removeCollisionObject(p.query.get());
             grid.Remove(p.gridSlot);
+        }
+        if (p.treeStale) {
+            ColliderProxy* last = treeStale.back();
+            treeStale[p.staleIndex] = last;
+            last->staleIndex = p.staleIndex;
+            treeStale.pop_back();
+            p.treeStale = false;
         }
         if (p.solid) dynamics.removeCollisionObject(p.solid.get());
         if (p.body) {
@@ -283,9 +296,14 @@ struct PhysicsWorld::Impl {
         p.poseVersion = version;
         const btTransform pose = ShapePose(p);
         p.query->setWorldTransform(pose);
-        queries.updateSingleAabb(p.query.get());
-        const btBroadphaseProxy* handle = p.query->getBroadphaseHandle();
-        grid.Move(p.gridSlot, handle->m_aabbMin, handle->m_aabbMax);
+        btVector3 lo, hi;
+        p.shape->getAabb(pose, lo, hi);
+        grid.Move(p.gridSlot, lo, hi);
+        if (!p.treeStale) {
+            p.treeStale = true;
+            p.staleIndex = treeStale.size();
+            treeStale.push_back(&p);
+        }
         if (p.solid) {
             p.solid->setWorldTransform(pose);
             // Static geometry meets nothing in the dynamics world until a body is there.
@@ -372,6 +390,32 @@ struct PhysicsWorld::Impl {
         return body ? body->stepVelocity : Vector3::zero();
     }
 
+    /// Brings the query world's tree up to date with every collider moved since it last was.
+    void FlushTree() {
+        if (treeStale.empty()) return;
+        for (ColliderProxy* p : treeStale) {
+            queries.updateSingleAabb(p->query.get());
+            p->treeStale = false;
+        }
+        treeStale.clear();
+        btDbvt& tree = queryBroadphase.m_sets[0];
+        tree.optimizeIncremental(1 + tree.m_leaves / 64);
+    }
+
+    /// The query world's contact test of `probe`, on the grid when the probe is small enough: the same
+    /// filter and the same pair test for each object whose bounds meet the probe's.
+    void ContactTest(btCollisionObject* probe, btCollisionWorld::ContactResultCallback& callback) {
+        btVector3 lo, hi;
+        probe->getCollisionShape()->getAabb(probe->getWorldTransform(), lo, hi);
+        const auto test = [&](btCollisionObject* other) {
+            if (other != probe && callback.needsCollision(other->getBroadphaseHandle()))
+                queries.contactPairTest(probe, other, callback);
+        };
+        if (grid.Query(lo, hi, test)) return;
+        FlushTree();
+        queries.contactTest(probe, callback);
+    }
+
     bool QueryAccepts(const btCollisionObject* object, int layerMask, bool hitTriggers) const {
         const ColliderProxy* p = ProxyOf(object);
         return p && LayerAllowed(*p->collider, layerMask) && (hitTriggers || !p->trigger);
@@ -423,8 +467,9 @@ bool Live(const Ref<Collider>& c) {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->dynamics.setGravity(ToBt(gravity_));
     impl_->dynamics.setForceUpdateAllAabbs(false);
-    // The query world never computes pairs (queries and trigger tests ask the tree directly): a moved
-    // collider only updates its place in the tree, and the tree is rebalanced a little every step.
+    // The query world never computes pairs (queries and trigger tests ask the grid or the tree
+    // directly): a moved collider only updates its place in the tree, which is rebalanced a little
+    // whenever moved colliders are brought in.
     impl_->queryBroadphase.m_deferedcollide = true;
 }
 
@@ -540,8 +585,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 void PhysicsWorld::SyncTransforms() {
     for (auto& p : impl_->colliders)
         impl_->SyncCollider(*p);
-    btDbvt& tree = impl_->queryBroadphase.m_sets[0];
-    tree.optimizeIncremental(1 + tree.m_leaves / 64);
 }
 
 void PhysicsWorld::SceneUnloading(Scene&) {
@@ -587,7 +630,7 @@ void PhysicsWorld::FixedStep() {
         if (!p->trigger) continue;
         TriggerCallback callback;
         callback.self = p.get();
-        w.queries.contactTest(p->query.get(), callback);
+        w.ContactTest(p->query.get(), callback);
         for (ColliderProxy* other : callback.found) {
             if (other == p.get() || (!p->body && !other->body) || p->body == other->body) continue;
             current.try_emplace(PairKey(*p->collider, *other->collider),
@@ -690,7 +733,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
                                ? queriesHitTriggers
                                : triggers == QueryTriggerInteraction::Collide;
     callback.stamp = ++impl_->queryStamp;
-    impl_->queries.contactTest(&probe, callback);
+    impl_->ContactTest(&probe, callback);
     return std::move(callback.found);
 }
 
@@ -729,6 +772,7 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     lo.setMin(to);
     hi.setMax(to);
     if (from != to && impl_->grid.Query(lo, hi, test)) return;
+    impl_->FlushTree();
     impl_->queries.rayTest(from, to, callback);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/physics/internal/QueryGrid.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 
@@ -11,6 +11,13 @@ constexpr float kCellSize = 4.0f; // metres: a few animals to a cell in a crowde
 constexpr int64_t kMaxItemCells = 64;
 constexpr float kMaxCoordinate = 1e8f; // beyond this (or not finite) an object is kept apart as wide
 
+// The cell of a coordinate below kMaxCoordinate in size: its floor, without a library call.
+int32_t CellIndex(float coordinate) {
+    const float cells = coordinate * (1.0f / kCellSize);
+    const auto index = static_cast<int32_t>(cells);
+    return static_cast<float>(index) > cells ? index - 1 : index;
+}
+
 } // namespace
 
 bool QueryGrid::CellsOf(const btVector3& lo, const btVector3& hi, int64_t maxCells, Range& range) {
@@ -18,10 +25,10 @@ bool QueryGrid::CellsOf(const btVector3& lo, const btVector3& hi, int64_t maxCel
         if (!(std::fabs(lo[axis]) < kMaxCoordinate && std::fabs(hi[axis]) < kMaxCoordinate) ||
             !(lo[axis] <= hi[axis]))
             return false;
-    range.x0 = static_cast<int32_t>(std::floor(lo.x() / kCellSize));
-    range.z0 = static_cast<int32_t>(std::floor(lo.z() / kCellSize));
-    range.x1 = static_cast<int32_t>(std::floor(hi.x() / kCellSize));
-    range.z1 = static_cast<int32_t>(std::floor(hi.z() / kCellSize));
+    range.x0 = CellIndex(lo.x());
+    range.z0 = CellIndex(lo.z());
+    range.x1 = CellIndex(hi.x());
+    range.z1 = CellIndex(hi.z());
     const int64_t cells =
         (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
     return cells <= maxCells;
@@ -29,6 +36,62 @@ bool QueryGrid::CellsOf(const btVector3& lo, const btVector3& hi, int64_t maxCel
 
 uint64_t QueryGrid::Key(int32_t x, int32_t z) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
+}
+
+namespace {
+size_t Hash(uint64_t key) {
+    key *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(key ^ (key >> 29));
+}
+} // namespace
+
+QueryGrid::Cell* QueryGrid::FindCell(uint64_t key) {
+    if (cells_.empty()) return nullptr;
+    const size_t mask = cells_.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        Cell& cell = cells_[i];
+        if (!cell.used) return nullptr;
+        if (cell.key == key) return &cell;
+    }
+}
+
+QueryGrid::Cell& QueryGrid::CellFor(uint64_t key) {
+    // At most half full, so that probes stay short and always end.
+    if ((usedCells_ + 1) * 2 > cells_.size()) {
+        size_t live = 1;
+        for (const Cell& cell : cells_)
+            live += cell.used && cell.count > 0;
+        size_t capacity = 64;
+        while (capacity < live * 4)
+            capacity *= 2;
+        Rehash(capacity);
+    }
+    const size_t mask = cells_.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        Cell& cell = cells_[i];
+        if (!cell.used) {
+            cell.used = true;
+            cell.key = key;
+            ++usedCells_;
+            return cell;
+        }
+        if (cell.key == key) return cell;
+    }
+}
+
+void QueryGrid::Rehash(size_t capacity) {
+    // Cells that emptied out are dropped here.
+    std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(capacity));
+    usedCells_ = 0;
+    const size_t mask = capacity - 1;
+    for (Cell& cell : old) {
+        if (!cell.used || cell.count == 0) continue;
+        size_t i = Hash(cell.key) & mask;
+        while (cells_[i].used)
+            i = (i + 1) & mask;
+        cells_[i] = std::move(cell);
+        ++usedCells_;
+    }
 }
 
 bool QueryGrid::Meets(const Item& item, const btVector3& lo, const btVector3& hi) {
@@ -93,8 +156,14 @@ void QueryGrid::Place(uint32_t slot) {
     }
     item.cells = range;
     for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z)
-            cells_[Key(x, z)].push_back(slot);
+        for (int32_t z = range.z0; z <= range.z1; ++z) {
+            Cell& cell = CellFor(Key(x, z));
+            if (cell.count < Cell::kInline)
+                cell.slots[cell.count] = slot;
+            else
+                cell.overflow.push_back(slot);
+            ++cell.count;
+        }
 }
 
 void QueryGrid::Unplace(uint32_t slot) {
@@ -110,12 +179,17 @@ void QueryGrid::Unplace(uint32_t slot) {
     const Range range = item.cells;
     for (int32_t x = range.x0; x <= range.x1; ++x)
         for (int32_t z = range.z0; z <= range.z1; ++z) {
-            const auto cell = cells_.find(Key(x, z));
-            std::vector<uint32_t>& slots = cell->second;
-            *std::find(slots.begin(), slots.end(), slot) = slots.back();
-            slots.pop_back();
-            // Cells a mover left are dropped, so the map follows where objects are now.
-            if (slots.empty()) cells_.erase(cell);
+            Cell& cell = *FindCell(Key(x, z));
+            // The last slot takes the place of the one leaving.
+            uint32_t at = 0;
+            while (cell.At(at) != slot)
+                ++at;
+            const uint32_t last = cell.At(cell.count - 1);
+            if (at < Cell::kInline)
+                cell.slots[at] = last;
+            else
+                cell.overflow[at - Cell::kInline] = last;
+            if (--cell.count >= Cell::kInline) cell.overflow.pop_back();
         }
     item.cells = Range{};
 }

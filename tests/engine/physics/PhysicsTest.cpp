@@ -169,7 +169,8 @@ class CrowdQueries : public Testing::RuntimeFixture {};
 TEST_F(CrowdQueries, RaysFindWhatTestingEachColliderAloneFinds) {
     // A crowd of every shape, some large, some wider than any ray, many sitting on 4 m boundaries, some
     // carried by others; moved, resized, switched off and destroyed between steps. Every ray, short or
-    // long, must answer as testing each live collider on its own does, with the same filters.
+    // long, must answer as testing each live collider on its own does, with the same filters; overlaps
+    // must see every collider where it is now.
     std::minstd_rand random(5);
     const auto uniform = [&](float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
@@ -211,6 +212,27 @@ TEST_F(CrowdQueries, RaysFindWhatTestingEachColliderAloneFinds) {
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         Step();
+        // Overlaps, small and crowd-wide: a collider whose bounds lie inside the sphere is found, one whose
+        // bounds are clear of the sphere's box is not.
+        for (int q = 0; q < 40; ++q) {
+            const Vector3 center(spot(), uniform(-2, 2), spot());
+            const float radius = q % 2 ? 1.5f : 15.0f;
+            const auto found =
+                Physics::OverlapSphere(center, radius, Physics::AllLayers, QueryTriggerInteraction::Collide);
+            for (Collider* c : colliders) {
+                if (!c->isActiveAndEnabled()) continue;
+                const Bounds b = c->bounds();
+                const Vector3 far = Vector3::Max(center - b.min(), b.max() - center);
+                const Vector3 lo = center - Vector3::one() * radius, hi = center + Vector3::one() * radius;
+                const bool inside = far.magnitude() < radius;
+                const bool clear = b.max().x < lo.x || b.min().x > hi.x || b.max().y < lo.y ||
+                                   b.min().y > hi.y || b.max().z < lo.z || b.min().z > hi.z;
+                const bool met = std::find(found.begin(), found.end(), c) != found.end();
+                SCOPED_TRACE(testing::Message() << c->entity().name() << " radius " << radius);
+                EXPECT_FALSE(inside && !met) << "inside the sphere, not found";
+                EXPECT_FALSE(clear && met) << "clear of the sphere, found";
+            }
+        }
         for (int r = 0; r < 300; ++r) {
             const Vector3 origin(spot(), uniform(-2, 6), spot());
             Vector3 direction = Vector3::down();
