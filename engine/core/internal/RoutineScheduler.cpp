@@ -51,19 +51,24 @@ RoutineScheduler::Record* RoutineScheduler::FindRecord(uint64_t id) {
 }
 
 void RoutineScheduler::Resume(size_t index) {
-    records_[index].running = true;
     ++walking_;
-    records_[index].leaf.resume();
+    ResumeInWalk(index);
     --walking_;
+    if (walking_ == 0) Compact();
+}
+
+inline void RoutineScheduler::ResumeInWalk(size_t index) {
+    records_[index].running = true;
+    records_[index].leaf.resume();
     // The routine may have started others: the list may have moved.
     Record& record = records_[index];
-    if (record.root && !record.root.done()) {
+    record.running = false;
+    if (!record.stopped && !record.root.done()) {
         record.leaf = LeafHandle(record.root);
         SetWaitsEndOfFrame(record, record.leaf.promise().wait == Routine::Wait::EndOfFrame);
+    } else {
+        Finish(record);
     }
-    record.running = false;
-    if (record.stopped || record.root.done()) Finish(record);
-    if (walking_ == 0) Compact();
 }
 
 void RoutineScheduler::SetWaitsEndOfFrame(Record& record, bool waits) {
@@ -106,8 +111,7 @@ size_t RoutineScheduler::RunningCount() const {
     return std::count_if(records_.begin(), records_.end(), [](const Record& r) { return !r.stopped; });
 }
 
-bool RoutineScheduler::IsReady(const Routine::promise_type& leaf, bool endOfFrame) const {
-    if (endOfFrame) return leaf.wait == Routine::Wait::EndOfFrame && !leaf.waitInEndOfFrame;
+inline bool RoutineScheduler::IsReady(const Routine::promise_type& leaf) const {
     if (time_.frameCount <= leaf.waitFrame) return false;
     switch (leaf.wait) {
     case Routine::Wait::Seconds:
@@ -137,12 +141,15 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
             continue;
         }
         Routine::promise_type& leaf = record->leaf.promise();
-        // End-of-frame waits begun during the previous frame's end may resume at this frame's end.
-        if (!endOfFrame) leaf.waitInEndOfFrame = false;
-        if (endOfFrame && leaf.wait == Routine::Wait::EndOfFrame && leaf.waitInEndOfFrame) continue;
-        if (!IsReady(leaf, endOfFrame)) continue;
+        if (endOfFrame) {
+            if (leaf.wait != Routine::Wait::EndOfFrame || leaf.waitInEndOfFrame) continue;
+        } else {
+            // End-of-frame waits begun during the previous frame's end may resume at this frame's end.
+            if (leaf.waitInEndOfFrame) leaf.waitInEndOfFrame = false;
+            if (!IsReady(leaf)) continue;
+        }
         leaf.wait = Routine::Wait::None;
-        Resume(i);
+        ResumeInWalk(i);
         record = &records_[i];
         // A routine that waits for the end of the frame again from inside this walk resumes next frame.
         if (endOfFrame && !record->stopped) {

@@ -67,9 +67,12 @@ private:
         bool cancelled = false;
     };
 
-    bool IsReady(const Routine::promise_type& leaf, bool endOfFrame) const;
+    /// Whether a frame wait (time, next frame or condition) is over.
+    bool IsReady(const Routine::promise_type& leaf) const;
     void ResumeWhere(bool endOfFrame);
     void Resume(size_t index);
+    /// Resumes the record's routine where it waits; the caller holds walking_ above 0.
+    void ResumeInWalk(size_t index);
     void Finish(Record& record);
     void SetWaitsEndOfFrame(Record& record, bool waits);
     /// The record with `id` (records are kept in id order), or null when it was compacted away.
