@@ -158,6 +158,7 @@ void Runtime::RunStarts() {
 
 namespace {
 constexpr unsigned kHookBits[3] = {1, 2, 4}; // Component::UpdateHook, FixedUpdateHook, LateUpdateHook
+constexpr size_t kPrefetchAhead = 8;
 unsigned HookSlot(unsigned hook) {
     return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
 }
@@ -169,6 +170,13 @@ void Runtime::RunUpdates(unsigned hook) {
     // Components that become live during the walk are appended and wait for their Start.
     const size_t count = list.components.size();
     for (size_t i = 0; i < count; ++i) {
+        // Components live wherever they were allocated: asking for one some steps ahead overlaps the
+        // waits for memory that a large world's walk is otherwise made of.
+        if (i + kPrefetchAhead < count)
+            if (const Component* ahead = list.components[i + kPrefetchAhead]) {
+                __builtin_prefetch(ahead); // its virtual table pointer
+                __builtin_prefetch(&ahead->started_);
+            }
         Component* component = list.components[i];
         if (!component || !component->started_) continue;
         switch (hook) {
