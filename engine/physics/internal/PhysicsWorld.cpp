@@ -30,7 +30,8 @@ struct ColliderProxy {
     bool trigger = false;
     BodyProxy* body = nullptr;
     std::vector<float> heights; // heightfield samples in metres, kept alive for the shape
-    float fieldMiddle = 0;      // heightfield: halfway between its lowest and highest sample, metres
+    float fieldMiddle = 0;      // heightfield: the height its shape is centred on, metres
+    int fieldResolution = 0;    // heightfield: samples along each side
     uint64_t poseVersion = 0;   // the transform's hierarchyVersion() at the last pose update
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> query;
@@ -103,8 +104,9 @@ btTransform ShapePose(const ColliderProxy& p) {
     return btTransform(ToBt(rotation), ToBt(position + rotation * Vector3::Scale(p.desc.center, p.scale)));
 }
 
+// A heightfield's samples, size and centre height go to `p`, which keeps the samples alive for the shape.
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vector3& signedScale,
-                                            std::vector<float>& heights, float& fieldMiddle) {
+                                            ColliderProxy& p) {
     const Vector3 s = AbsScale(signedScale);
     switch (desc.kind) {
     case ColliderShape::Kind::Sphere:
@@ -128,6 +130,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vec
     case ColliderShape::Kind::Heightfield: {
         const Terrain* terrain = desc.terrain;
         const int resolution = terrain ? terrain->heightmapResolution() : 2;
+        std::vector<float>& heights = p.heights;
         heights.assign(static_cast<size_t>(resolution) * resolution, 0.0f);
         Vector3 size = terrain ? terrain->size() : Vector3(1, 0, 1);
         if (terrain)
@@ -135,9 +138,12 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vec
                 heights[i] = terrain->heights()[i] * size.y;
         const float lo = *std::min_element(heights.begin(), heights.end());
         const float hi = *std::max_element(heights.begin(), heights.end());
-        fieldMiddle = (lo + hi) * 0.5f;
-        auto field = std::make_unique<btHeightfieldTerrainShape>(
-            resolution, resolution, heights.data(), 1.0f, lo, std::max(hi, lo + 1e-4f), 1, PHY_FLOAT, true);
+        const float top = std::max(hi, lo + 1e-4f);
+        // Bullet centres the field on the middle of its height range: the pose moves it back.
+        p.fieldMiddle = (lo + top) * 0.5f;
+        p.fieldResolution = resolution;
+        auto field = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, heights.data(), 1.0f,
+                                                                 lo, top, 1, PHY_FLOAT, true);
         field->setLocalScaling(btVector3(size.x / static_cast<float>(resolution - 1), 1.0f,
                                          size.z / static_cast<float>(resolution - 1)));
         return field;
@@ -196,7 +202,7 @@ struct PhysicsWorld::Impl {
         p.desc = c.shape();
         p.scale = c.transform().lossyScale();
         p.trigger = c.isTrigger();
-        p.shape = MakeShape(p.desc, p.scale, p.heights, p.fieldMiddle);
+        p.shape = MakeShape(p.desc, p.scale, p);
         p.query = std::make_unique<btCollisionObject>();
         p.query->setCollisionShape(p.shape.get());
         p.query->setUserPointer(&p);
@@ -388,6 +394,54 @@ struct PhysicsWorld::Impl {
     static Vector3 VelocityOf(const Collider& collider) {
         const BodyProxy* body = collider.proxy_ ? collider.proxy_->body : nullptr;
         return body ? body->stepVelocity : Vector3::zero();
+    }
+
+    /// A ray along the up axis against a heightfield, answered from the samples of the one cell under it:
+    /// the cell's two triangles, split and wound as the shape splits them, hit only when the ray crosses
+    /// the surface, reported with the normal facing the ray's start, as the shape's own ray test reports
+    /// it. False when `object` is not a heightfield.
+    template <class Callback>
+    static bool RayAlongFieldAxis(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                                  Callback& callback) {
+        const ColliderProxy* p = ProxyOf(&object);
+        if (!p || p->desc.kind != ColliderShape::Kind::Heightfield) return false;
+        const btVector3 scale = p->shape->getLocalScaling();
+        const int samples = p->fieldResolution;
+        const int cells = samples - 1;
+        if (!(scale.x() > 0 && scale.z() > 0) || cells < 1) return false;
+        const btVector3 origin = object.getWorldTransform().getOrigin();
+        const float half = static_cast<float>(cells) * 0.5f;
+        const float gx = (from.x() - origin.x()) / scale.x() + half;
+        const float gz = (from.z() - origin.z()) / scale.z() + half;
+        if (!(gx >= 0 && gz >= 0 && gx < static_cast<float>(cells) && gz < static_cast<float>(cells)))
+            return true;
+        const int ix = static_cast<int>(gx), iz = static_cast<int>(gz);
+        const float u = gx - static_cast<float>(ix), v = gz - static_cast<float>(iz);
+        const auto at = [&](int x, int z) {
+            return p->heights[static_cast<size_t>(z) * static_cast<size_t>(samples) + static_cast<size_t>(x)];
+        };
+        const float h00 = at(ix, iz), h10 = at(ix + 1, iz), h01 = at(ix, iz + 1), h11 = at(ix + 1, iz + 1);
+        const float sx = scale.x(), sz = scale.z();
+        float height;
+        btVector3 normal;
+        // The cell splits along its diagonal from (x, z) to (x + 1, z + 1); on it, the first triangle.
+        if (v >= u) {
+            height = h00 + u * (h11 - h01) + v * (h01 - h00);
+            normal = btVector3(sz * (h01 - h11), sx * sz, -sx * (h01 - h00));
+        } else {
+            height = h00 + u * (h10 - h00) + v * (h11 - h10);
+            normal = btVector3(-sz * (h10 - h00), sx * sz, sx * (h10 - h11));
+        }
+        const float surface = origin.y() + (height - p->fieldMiddle);
+        const float above = from.y() - surface, below = to.y() - surface;
+        if (above * below >= 0) return true; // starts or ends on the surface, or does not cross it
+        const float fraction = above / (above - below);
+        if (!(fraction < callback.m_closestHitFraction)) return true;
+        normal.normalize();
+        if (above < 0) normal = -normal;
+        btCollisionWorld::LocalRayResult result(&object, nullptr, normal, fraction);
+        callback.addSingleResult(result, true);
+        return true;
     }
 
     /// Brings the query world's tree up to date with every collider moved since it last was.
@@ -760,11 +814,14 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
                                : triggers == QueryTriggerInteraction::Collide;
     const btVector3 from = callback.m_rayFromWorld, to = callback.m_rayToWorld;
     // A short ray asks the grid for the objects whose bounds meet its box and tests each of them the
-    // way the tree's ray walk does: the same filter, the same shape test, stopping at a hit at its start.
+    // way the tree's ray walk does: the same filter, the same shape test (a heightfield's from its
+    // samples when the ray runs along the up axis), stopping at a hit at its start.
     const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    const bool vertical = from.x() == to.x() && from.z() == to.z();
     const auto test = [&](btCollisionObject* object) {
         if (callback.m_closestHitFraction == 0 || !callback.needsCollision(object->getBroadphaseHandle()))
             return;
+        if (vertical && Impl::RayAlongFieldAxis(*object, from, to, callback)) return;
         btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                         object->getWorldTransform(), callback);
     };

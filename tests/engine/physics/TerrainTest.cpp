@@ -6,6 +6,7 @@
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace Engine {
 namespace {
@@ -117,6 +118,38 @@ TEST_F(TerrainTest, ShortRaysMeetTheTerrainUpToItsEdgesAndNotBeyond) {
                 EXPECT_EQ(hit.collider.get(), groundCollider);
                 EXPECT_NEAR(hit.point.y, lo.y + ground->SampleHeight(hit.point), 1e-2f);
             }
+    }
+}
+
+TEST_F(TerrainTest, RaysAlongTheUpAxisMeetTheSurfaceAsTheShapesOwnRayTestDoes) {
+    // Uneven ground off any round position; rays up and down, starting above, below and outside it,
+    // long and short. The physics query must give what testing the terrain's shape alone gives.
+    Entity* e = Entity::Create("Bumps");
+    e->transform().SetPosition({-40.3f, 2.5f, 60.7f});
+    auto* bumps = e->AddComponent<Terrain>();
+    bumps->SetSize({17.3f, 6, 11.9f});
+    std::minstd_rand random(3);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<float> heights(81);
+    for (float& h : heights)
+        h = unit(random);
+    ASSERT_TRUE(bumps->SetHeights(9, heights));
+    auto* bumpsCollider = e->AddComponent<TerrainCollider>();
+    Step();
+    for (int r = 0; r < 2000; ++r) {
+        const Vector3 origin(-41 + 19 * unit(random), -1 + 12 * unit(random), 60 + 13.5f * unit(random));
+        const Vector3 direction = r % 3 == 0 ? Vector3::up() : Vector3::down();
+        const float length = r % 2 ? 20.0f : 0.5f + 4 * unit(random);
+        const Ray ray(origin, direction);
+        SCOPED_TRACE(testing::Message() << "ray " << r << " from " << origin.x << "," << origin.y << ","
+                                        << origin.z << (r % 3 == 0 ? " up " : " down ") << length);
+        RaycastHit alone, hit;
+        const bool expected = bumpsCollider->Raycast(ray, alone, length);
+        ASSERT_EQ(Physics::Raycast(ray, hit, length, Physics::AllLayers), expected);
+        if (!expected) continue;
+        EXPECT_EQ(hit.collider.get(), bumpsCollider);
+        EXPECT_NEAR(hit.distance, alone.distance, 1e-4f);
+        EXPECT_NEAR(Vector3::Distance(hit.normal, alone.normal), 0, 1e-3f);
     }
 }
 
