@@ -159,6 +159,7 @@ void Runtime::RunStarts() {
 namespace {
 constexpr unsigned kHookBits[3] = {1, 2, 4}; // Component::UpdateHook, FixedUpdateHook, LateUpdateHook
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchFrom = 4096;
 unsigned HookSlot(unsigned hook) {
     return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
 }
@@ -169,10 +170,11 @@ void Runtime::RunUpdates(unsigned hook) {
     HookList& list = hooks_[slot];
     // Components that become live during the walk are appended and wait for their Start.
     const size_t count = list.components.size();
+    // Components live wherever they were allocated: in a walk too large for the caches, asking for one
+    // some steps ahead overlaps the waits for memory the walk is otherwise made of.
+    const bool prefetch = count >= kPrefetchFrom;
     for (size_t i = 0; i < count; ++i) {
-        // Components live wherever they were allocated: asking for one some steps ahead overlaps the
-        // waits for memory that a large world's walk is otherwise made of.
-        if (i + kPrefetchAhead < count)
+        if (prefetch && i + kPrefetchAhead < count)
             if (const Component* ahead = list.components[i + kPrefetchAhead]) {
                 __builtin_prefetch(ahead); // its virtual table pointer
                 __builtin_prefetch(&ahead->started_);
