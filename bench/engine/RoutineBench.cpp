@@ -4,6 +4,7 @@
 #include "engine/HostTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/routines/Routine.h"
 #include "engine/runtime/Runtime.h"
 
@@ -16,6 +17,15 @@ using namespace Engine;
 namespace {
 
 class Owner final : public Component {};
+
+class Caller final : public Component {
+public:
+    void Ping() {}
+    static void Describe(TypeBuilder<Caller>& t) {
+        t.Base<Component>();
+        t.Operation("Ping", &Caller::Ping);
+    }
+};
 
 Routine EveryFrame(int& counter) {
     while (true) {
@@ -155,5 +165,27 @@ void BM_RoutineStopAllPerOwner(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_RoutineStopAllPerOwner)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond);
+
+// Cancels the pending delayed calls of N owners one owner at a time, as deactivating a crowd does.
+void BM_CancelInvokesPerOwner(benchmark::State& state) {
+    RegisterHostTypes();
+    TypeRegistry::Instance().Register<Caller>("Bench.Caller");
+    Runtime runtime;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Caller*> owners;
+    for (int i = 0; i < count; ++i)
+        owners.push_back(Entity::Create("Caller")->AddComponent<Caller>());
+    runtime.Step(0.016f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Caller* owner : owners)
+            owner->InvokeRepeating("Ping", 10.0f, 1.0f);
+        state.ResumeTiming();
+        for (Caller* owner : owners)
+            owner->CancelInvoke();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_CancelInvokesPerOwner)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
