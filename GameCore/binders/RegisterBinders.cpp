@@ -1,5 +1,6 @@
 #include "GameCore/binders/RegisterBinders.h"
 
+#include "GameCore/binders/IntVariableTextSetter.h"
 #include "GameCore/binders/RectTransformVariableSetter.h"
 #include "GameCore/binders/TransformVariableSetter.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -9,6 +10,7 @@ namespace GameCore {
 void RegisterBinders(Engine::TypeRegistry& registry) {
     registry.Register<TransformVariableSetter>("GameCore.TransformVariableSetter");
     registry.Register<RectTransformVariableSetter>("GameCore.RectTransformVariableSetter");
+    registry.Register<IntVariableTextSetter>("GameCore.IntVariableTextSetter");
 }
 
 } // namespace GameCore

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace GameCore {
 
-/// Registers the components that publish parts of their entity through variables.
+/// Registers the components that bind variables to the scene: publishers and text setters.
 void RegisterBinders(Engine::TypeRegistry& registry);
 
 } // namespace GameCore

@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Terrain.h"
 #include "engine/runtime/Content.h"
+#include "engine/ui/RichLabel.h"
 #include "game/PlayerSteering.h"
 #include "missions/flow/MissionsSystem.h"
 #include "spawning/spawners/Spawner.h"
@@ -100,6 +101,16 @@ TEST_F(SampleWorldTest, TheWorldAssemblesItselfOnTheGroundFromItsTemplates) {
     for (const Ref<Entity>& animal : wildlife->_spawnedObject)
         EXPECT_LE(Vector3::Distance(animal->transform().position(), player), 51) << animal->name();
     EXPECT_EQ(Entity::FindByName("Npcs")->childCount(), 20u);
+
+    // The HUD shows the stats and the balance from the first frames on.
+    auto text = [](const char* path) {
+        Entity* shown = Entity::FindByName("Hud")->Find(path);
+        const RichLabel* label = shown ? shown->GetComponentInChildren<RichLabel>() : nullptr;
+        return label ? label->text() : std::string("missing");
+    };
+    EXPECT_EQ(text("HealthBar/Value"), "100/100");
+    EXPECT_EQ(text("EnergyBar/Value"), "80/100");
+    EXPECT_EQ(Entity::FindByName("CoinCounter")->GetComponent<RichLabel>()->text(), "0");
     EXPECT_TRUE(log().Messages(LogLevel::Error).empty()) << log().Messages(LogLevel::Error).front();
 }
 

@@ -40,6 +40,8 @@ TEST(LootContent, PickUpsAndATradeFlyTheirRewardsIntoTheStoredBalance) {
     {
         std::unique_ptr<Runtime> runtime = StartSample(data);
         ASSERT_TRUE(runtime->LoadScene("Game"));
+        // Gifts would turn up on the way; only the market is counted.
+        Entity::FindByName("Gifts")->SetActive(false);
         std::vector<QuestEngine::Loot*> picked;
         auto* lootEvent = Resources::Load<QuestEngine::GameEventLoot>("Data/Loot/LootPickuped");
         Entity* listener = Entity::Create("Recorder");
