@@ -27,6 +27,7 @@ TEST_F(SampleHudTest, TheHudTextsSwitchBetweenEnglishAndRussian) {
     manager->SetLanguage(SystemLanguage::Russian);
     EXPECT_EQ(text("hud_title"), "Мир животных");
     EXPECT_EQ(text("hud_language"), "Язык: русский");
+    EXPECT_EQ(Entity::FindByName("HungerBar")->Find("Title")->GetComponent<RichLabel>()->text(), "Голод");
     EXPECT_EQ(runtime().prefs().GetString("Language"), "Russian");
 
     manager->SetLanguage(SystemLanguage::English);
