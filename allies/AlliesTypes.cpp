@@ -3,6 +3,7 @@
 #include "allies/combat/RegisterCombat.h"
 #include "allies/roster/RegisterRoster.h"
 #include "allies/spawning/RegisterAllySpawning.h"
+#include "allies/taming/RegisterTaming.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace QuestEngine {
@@ -12,6 +13,7 @@ void RegisterAlliesTypes() {
     RegisterRoster(registry);
     RegisterCombat(registry);
     RegisterAllySpawning(registry);
+    RegisterTaming(registry);
 }
 
 } // namespace QuestEngine
