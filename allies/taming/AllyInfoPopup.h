@@ -6,6 +6,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RichLabel.h"
 
+#include <string>
+
 namespace QuestEngine {
 
 /// Tells the player why a partner or child cannot be added: each call writes its text into `_infoText`
