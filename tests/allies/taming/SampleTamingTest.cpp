@@ -6,6 +6,7 @@
 #include "allies/taming/AllyController.h"
 #include "app/sample/Walker.h"
 #include "engine/core/Entity.h"
+#include "engine/packages/AnimalController.h"
 #include "engine/packages/NpcAgent.h"
 #include "engine/runtime/Content.h"
 #include "engine/ui/Button.h"
@@ -36,15 +37,17 @@ protected:
     }
 };
 
-// The sample world end to end: the player tames a wild animal through the HUD, then bites the wolf;
-// the partner hears the bite, fights the wolf beside the player, the wolf's death is counted by a kill
-// task and the partner goes back to following the player.
+// The sample world end to end, the player given its animal character: the player tames a
+// wild animal through the HUD, then bites the wolf; the partner hears the bite, fights the wolf beside the
+// player, the wolf's death is counted by a kill task and the partner goes back to following the player.
 TEST_F(SampleTamingTest, APartnerTamedThroughTheHudJoinsThePlayersFightWithTheWolf) {
     StartRuntime((Testing::SourceDir() / "content").string());
     ASSERT_TRUE(runtime().LoadScene("Game"));
     Entity* playerEntity = Entity::FindByName("Player");
     ASSERT_NE(playerEntity, nullptr);
     playerEntity->GetComponent<Sample::Walker>()->SetEnabled(false); // the test walks the player itself
+    // The player as an animal character, which its bites name as their attacker; it does not move it.
+    playerEntity->AddComponent<AnimalController>()->SetEnabled(false);
     Transform& player = playerEntity->transform();
     player.SetPosition({-37, 0, 0});
 
