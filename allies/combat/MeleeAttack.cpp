@@ -9,6 +9,10 @@ namespace QuestEngine {
 
 void MeleeAttack::Awake() {
     _attackReloclver = GetComponent<ICanAttackResolver>();
+    FindDamager();
+}
+
+void MeleeAttack::FindDamager() {
     Engine::AnimalController* character = GetComponentInParent<Engine::AnimalController>();
     _damager = character ? &character->entity() : nullptr;
 }
@@ -34,6 +38,8 @@ void MeleeAttack::MakeAttack() {
 }
 
 void MeleeAttack::ResolveDamage(Engine::Entity& target) {
+    // Gear taken from a pool wakes before it is put under its character: look again until found.
+    if (!_damager) FindDamager();
     ICanAttackResolver* resolver = _attackReloclver.get();
     const bool allowed = resolver ? resolver->CanAttack(&target) : true;
     _damageValues =

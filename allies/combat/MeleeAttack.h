@@ -27,7 +27,8 @@ public:
     [[nodiscard]] const std::vector<Engine::Ref<Engine::Entity>>& targets() const { return _targets; }
     /// The record of the last resolved hit, allowed or not.
     [[nodiscard]] const DamageSystem::DamageValues& damageValues() const { return _damageValues; }
-    /// The attacker named in every hit: the animal character at or above this component, if any.
+    /// The attacker named in every hit: the animal character at or above this component, if any (looked
+    /// up when created and, while there is none, again at each hit).
     [[nodiscard]] Engine::Entity* damager() const { return _damager.get(); }
 
     std::vector<Engine::Ref<Engine::Entity>> _targets; ///< in reach now; duplicates allowed
@@ -42,6 +43,7 @@ protected:
 
 private:
     void ResolveDamage(Engine::Entity& target);
+    void FindDamager();
 
     Engine::Ref<ICanAttackResolver> _attackReloclver; // on the same entity, taken when created
     DamageSystem::DamageValues _damageValues;

@@ -117,6 +117,20 @@ TEST_F(MeleeAttackTest, TheAttackerIsTheAnimalCharacterAboveIt) {
     EXPECT_EQ(x->GetComponent<CombatTesting::RecordingDamagable>()->last.Damager.get(), animal);
 }
 
+// Pooled gear wakes before it is put under the character that wears it: its hits still name it.
+TEST_F(MeleeAttackTest, GearPutUnderItsCharacterAfterWakingNamesIt) {
+    Engine::Entity* animal = MakeEntity("Fox");
+    animal->AddComponent<Engine::AnimalController>();
+    MeleeAttack* melee = MakeAttacker();
+    ASSERT_EQ(melee->damager(), nullptr);
+    melee->entity().SetParent(animal);
+
+    Engine::Entity* x = MakeVictim("X");
+    melee->AddTarget(x);
+    melee->MakeAttack();
+    EXPECT_EQ(x->GetComponent<CombatTesting::RecordingDamagable>()->last.Damager.get(), animal);
+}
+
 TEST_F(MeleeAttackTest, DamageReachesAnNpcAgentAndThePlayersHealth) {
     Engine::Entity* animal = MakeEntity("Fox");
     animal->AddComponent<Engine::AnimalController>();
