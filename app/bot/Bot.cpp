@@ -1,5 +1,6 @@
 #include "app/bot/Bot.h"
 
+#include "app/bot/TaskReading.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/PointerEvents.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace App {
@@ -18,59 +21,6 @@ namespace App {
 using namespace Engine;
 
 namespace {
-
-/// What the mission box's line asks for, as a person reads it.
-enum class Ask { Collect, Kill, Fill, Upgrade, Tame, Child, Trade, Other };
-
-struct Reading {
-    Ask ask = Ask::Other;
-    std::string word; ///< what to look for: "apple", "wolf", the stat's name, ...
-};
-
-/// The second word of `text` ("Collect apples 1/3" -> "apples"), in lower case, without a plural s.
-std::string ObjectWord(const std::string& lower) {
-    std::istringstream words(lower);
-    std::string verb, word;
-    words >> verb >> word;
-    if (word.size() > 3 && word.back() == 's') word.pop_back();
-    return word;
-}
-
-Reading Read(const std::string& text) {
-    const std::string lower = Lower(text);
-    auto has = [&](const char* word) { return lower.find(word) != std::string::npos; };
-    auto starts = [&](const char* word) { return lower.rfind(word, 0) == 0; };
-    if (starts("collect") || starts("scare")) return {Ask::Collect, ObjectWord(lower)};
-    if (starts("kill")) return {Ask::Kill, ObjectWord(lower)};
-    if (starts("fill")) return {Ask::Fill, ObjectWord(lower)};
-    if (has("upgrade") || (starts("update") && has("level"))) return {Ask::Upgrade, ObjectWord(lower)};
-    if (has("child")) return {Ask::Child, {}};
-    if (has("tame") || has("partner")) return {Ask::Tame, {}};
-    if (has("trade") || has("trader") || has("sell")) return {Ask::Trade, {}};
-    return {};
-}
-
-const char* Name(Ask ask) {
-    switch (ask) {
-    case Ask::Collect:
-        return "collect";
-    case Ask::Kill:
-        return "kill";
-    case Ask::Fill:
-        return "fill";
-    case Ask::Upgrade:
-        return "upgrade";
-    case Ask::Tame:
-        return "tame";
-    case Ask::Child:
-        return "child";
-    case Ask::Trade:
-        return "trade";
-    case Ask::Other:
-        break;
-    }
-    return "go";
-}
 
 float FlatDistance(const Vector3& a, const Vector3& b) {
     return Vector3(a.x - b.x, 0, a.z - b.z).magnitude();
@@ -111,9 +61,10 @@ void Bot::Look(double now) {
         Explore(view, "exploring");
         return;
     }
-    const Reading reading = Read(view.task->text);
-    const std::string what = Name(reading.ask);
+    const TaskReading reading = ReadTask(view.task->text);
+    const std::string what = AskName(reading.ask);
     const BotView::Thing* seen = reading.word.empty() ? nullptr : view.Nearest(reading.word);
+    if (reading.ask != Ask::Trade) waitingAtTrader_ = -1;
     auto goToArrowOr = [&](const BotView::Thing* other, const char* otherWhy) {
         if (view.arrow) return GoTo(*view.arrow, what + ": to the arrow");
         if (other) return GoTo(other->position, what + ": to " + otherWhy);
@@ -134,14 +85,24 @@ void Bot::Look(double now) {
         if (FlatDistance(target, me) <= attackReach) PressFirst(view, {"attack", "bite"}, now);
         break;
     }
-    case Ask::Fill:
-        PressFirst(view, {reading.word.c_str(), "eat", "drink", "sleep", "refill"}, now);
-        goToArrowOr(nullptr, "");
+    case Ask::Fill: {
+        // What fills a stat is a place to eat, drink or rest, or a button.
+        PressFirst(view, {"eat", "drink", "sleep", "refill"}, now);
+        const BotView::Thing* place = nullptr;
+        for (const char* word : {"trough", "feed", "food", "pond", "water", "bed"})
+            if (!place) place = view.Nearest(word);
+        goToArrowOr(place, "a place that fills it");
         break;
-    case Ask::Upgrade:
-        PressFirst(view, {"upgrade", "buy"}, now);
+    }
+    case Ask::Upgrade: {
+        // The button of the stat named, in the upgrade window or on its pad.
+        const BotView::Button* button = view.FindButton({"upgrade", reading.word});
+        if (!button) button = view.FindButton({reading.word, "pad"});
+        if (!button) button = view.FindButton({"upgrade"});
+        if (button) Press(*button, now);
         goToArrowOr(view.Nearest("upgrade"), "the upgrade place");
         break;
+    }
     case Ask::Tame:
     case Ask::Child: {
         PressFirst(view, {reading.ask == Ask::Tame ? "tame" : "child"}, now);
@@ -151,10 +112,29 @@ void Bot::Look(double now) {
         goToArrowOr(animal, "the animal");
         break;
     }
-    case Ask::Trade:
-        PressFirst(view, {"trade", "sell"}, now);
-        goToArrowOr(view.Nearest("trader"), "the trader");
+    case Ask::Trade: {
+        if (view.FindButton({"trade"}) || view.FindButton({"sell"})) {
+            PressFirst(view, {"trade", "sell"}, now);
+            waitingAtTrader_ = -1;
+            break;
+        }
+        const BotView::Thing* trader = view.Nearest("trader");
+        const std::optional<Vector3> at = view.arrow ? view.arrow
+                                          : trader   ? std::optional(trader->position)
+                                                     : std::nullopt;
+        // At the trader without an offer: what is to be traded is missing, so fetch it first.
+        if (at && FlatDistance(*at, me) <= 4) {
+            if (waitingAtTrader_ < 0) waitingAtTrader_ = now;
+        }
+        const BotView::Thing* goods = view.Nearest(reading.word, "trader");
+        if (waitingAtTrader_ >= 0 && now - waitingAtTrader_ > 2 && goods) {
+            GoTo(goods->position, what + ": fetching " + goods->kind);
+            if (FlatDistance(goods->position, me) <= reach) waitingAtTrader_ = -1;
+            break;
+        }
+        goToArrowOr(trader, "the trader");
         break;
+    }
     case Ask::Other:
         goToArrowOr(nullptr, "");
         break;
@@ -176,7 +156,7 @@ void Bot::Press(const BotView::Button& button, double now) {
 void Bot::PressFirst(const BotView& view, std::initializer_list<const char*> roles, double now) {
     for (const char* role : roles) {
         if (!role || !*role) continue;
-        if (const BotView::Button* button = view.FindButton(role)) {
+        if (const BotView::Button* button = view.FindButton({role})) {
             Press(*button, now);
             return;
         }

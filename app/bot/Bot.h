@@ -80,6 +80,7 @@ private:
     double headwayTime_ = 0;
     double detourUntil_ = -1;
     Engine::Vector3 detour_;
+    double waitingAtTrader_ = -1; // since when it stands at the trader without an offer
     bool dragging_ = false;
     Engine::Ref<Engine::Entity> stick_;
 };

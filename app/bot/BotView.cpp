@@ -59,18 +59,19 @@ std::string KindOf(std::string_view name) {
 
 namespace {
 
-/// The words a person reads on a button: its labels' texts and its name.
+std::string PathOf(const Entity& entity) {
+    return entity.parent() ? PathOf(*entity.parent()) + "/" + entity.name() : entity.name();
+}
+
+/// The words a person reads on a button and around it: its labels' texts and where it sits (the
+/// panel and pad it belongs to).
 std::string ButtonLabel(const Entity& entity) {
-    std::string label = entity.name();
+    std::string label = PathOf(entity);
     for (const Label* text : entity.GetComponentsInChildren<Label>())
         label += " " + text->text();
     for (const RichLabel* text : entity.GetComponentsInChildren<RichLabel>())
         label += " " + StripTags(text->text());
     return Lower(label);
-}
-
-std::string PathOf(const Entity& entity) {
-    return entity.parent() ? PathOf(*entity.parent()) + "/" + entity.name() : entity.name();
 }
 
 /// Something the camera would show: an active world entity with a body (a collider or an agent)
@@ -152,17 +153,25 @@ BotView BotView::Read(float viewRadius) {
     return view;
 }
 
-const BotView::Thing* BotView::Nearest(std::string_view word) const {
-    const std::string wanted = Lower(word);
+const BotView::Thing* BotView::Nearest(std::string_view word, std::string_view unless) const {
+    const std::string wanted = Lower(word), passed = Lower(unless);
     if (wanted.empty()) return nullptr;
-    for (const Thing& thing : things)
-        if (Lower(thing.kind).find(wanted) != std::string::npos) return &thing;
+    for (const Thing& thing : things) {
+        const std::string kind = Lower(thing.kind);
+        if (kind.find(wanted) != std::string::npos &&
+            (passed.empty() || kind.find(passed) == std::string::npos))
+            return &thing;
+    }
     return nullptr;
 }
 
-const BotView::Button* BotView::FindButton(std::string_view word) const {
-    for (const Button& button : buttons)
-        if (button.label.find(word) != std::string::npos) return &button;
+const BotView::Button* BotView::FindButton(std::initializer_list<std::string_view> words) const {
+    for (const Button& button : buttons) {
+        const bool all = std::all_of(words.begin(), words.end(), [&](std::string_view word) {
+            return !word.empty() && button.label.find(Lower(word)) != std::string::npos;
+        });
+        if (all && words.size() > 0) return &button;
+    }
     return nullptr;
 }
 

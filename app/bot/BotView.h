@@ -38,8 +38,9 @@ struct BotView {
         Engine::Ref<Engine::Entity> entity;
     };
     struct Button {
-        std::string label; ///< lower-case: its text and its entity's name
-        std::string key;   ///< stable identity for pacing presses: its path in the hierarchy
+        std::string
+            label;       ///< lower-case: its text and its entity's path ("upgradewindow/hungerpad/button 50")
+        std::string key; ///< stable identity for pacing presses: its path in the hierarchy
         Engine::Ref<Engine::Entity> entity;
     };
 
@@ -53,9 +54,10 @@ struct BotView {
     [[nodiscard]] static BotView Read(float viewRadius);
 
     /// The nearest thing whose kind contains `word` (case-insensitive), or null.
-    [[nodiscard]] const Thing* Nearest(std::string_view word) const;
-    /// The first button whose label contains `word`, or null.
-    [[nodiscard]] const Button* FindButton(std::string_view word) const;
+    /// With `unless`, things whose kind also contains that word are passed over.
+    [[nodiscard]] const Thing* Nearest(std::string_view word, std::string_view unless = {}) const;
+    /// The first button whose label or place on screen contains every one of `words`, or null.
+    [[nodiscard]] const Button* FindButton(std::initializer_list<std::string_view> words) const;
 };
 
 /// `text` in lower case (ASCII).
