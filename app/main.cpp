@@ -103,6 +103,25 @@ int Check(const std::string& contentDir) {
     return 0;
 }
 
+/// Passes log lines to the console, first wiping the progress line when one is on screen (the next
+/// progress update draws it again below them).
+class ProgressAwareSink final : public LogSink {
+public:
+    explicit ProgressAwareSink(LogSink& console) : console_(console) {}
+    void Write(const LogEntry& entry) override {
+        if (progressShown) {
+            std::printf("\r\033[K");
+            std::fflush(stdout);
+            progressShown = false;
+        }
+        console_.Write(entry);
+    }
+    bool progressShown = false;
+
+private:
+    LogSink& console_;
+};
+
 struct RunOptions {
     std::string content = "content";
     std::string scene;
@@ -154,7 +173,8 @@ void PrintBotSummary(const App::RunRecorder& recorder, const App::Bot& bot, cons
 }
 
 int Run(const RunOptions& o) {
-    ConsoleLogSink console(ConsoleLogSink::StderrIsTerminal());
+    ConsoleLogSink terminal(ConsoleLogSink::StderrIsTerminal());
+    ProgressAwareSink console(terminal);
     Log::AddSink(&console);
     const fs::path dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
     int result = 0;
@@ -215,6 +235,7 @@ int Run(const RunOptions& o) {
                             Shown(IntAt("Data/Player/Stats/Experience/PlayerLevel")).c_str());
                 if (bot) std::printf("  (%s)", bot->doing().c_str());
                 std::fflush(stdout);
+                console.progressShown = true;
             }
         }
         if (progress) std::printf("\r\033[K");
