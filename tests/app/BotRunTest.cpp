@@ -151,22 +151,25 @@ TEST_F(BotRun, PlaysTheStoryChainToItsEndAndTheStoreKeepsWhatItEarned) {
 TEST_F(BotRun, ASecondRunGoesOnWhereTheFirstStopped) {
     const int chain = StoryMissions();
     ASSERT_GT(chain, 0);
-    // When the first story mission ends in a whole run, from its trace.
+    // When the first story mission is over in a whole run, from its trace.
     const auto whole = scratch.path() / "whole";
     const auto trace = scratch.path() / "whole.jsonl";
     ASSERT_EQ(PlayBot(whole, kChainSeconds, {"--trace", trace.string()}).exitCode, 0);
-    double firstDone = -1;
+    // The second story mission starts once the first one's rewards have landed.
+    double secondStarted = -1;
+    int storyStarts = 0;
     std::istringstream lines(ReadFile(trace));
-    for (std::string line; firstDone < 0 && std::getline(lines, line);) {
+    for (std::string line; secondStarted < 0 && std::getline(lines, line);) {
         const auto entry = nlohmann::json::parse(line);
-        if (entry["kind"] == "mission" && entry["state"] == "complete" && entry["type"] == "StoryMission")
-            firstDone = entry["time"];
+        if (entry["kind"] == "mission" && entry["state"] == "started" && entry["type"] == "StoryMission" &&
+            ++storyStarts == 2)
+            secondStarted = entry["time"];
     }
-    ASSERT_GE(firstDone, 0) << "no story mission completed";
+    ASSERT_GE(secondStarted, 0) << "no second story mission started";
 
-    // Stopped a second after it, then started again on the same store.
+    // Stopped a second after that, then started again on the same store.
     const auto data = scratch.path() / "twice";
-    const ProgramResult first = PlayBot(data, std::to_string(firstDone + 1));
+    const ProgramResult first = PlayBot(data, std::to_string(secondStarted + 1));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const int reached = StoredInt(Store(data), "StoryMissionNumber");
     const int doneFirst = Completed(first.out, "story");

@@ -64,6 +64,16 @@ protected:
         return button;
     }
 
+    /// Frames of a sixtieth of a second until `done` holds, at most `seconds`; whether it came to hold.
+    template <class Done>
+    bool StepUntil(Done done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            Step(1, 1.0f / 60);
+        }
+        return done();
+    }
+
     float DistanceTo(const Entity& thing) const {
         Vector3 way = thing.transform().position() - player->transform().position();
         way.y = 0;
@@ -77,14 +87,18 @@ protected:
     App::Bot* bot = nullptr;
 };
 
-TEST_F(BotWorld, WalksWhereTheArrowPointsAndStopsThere) {
+TEST_F(BotWorld, WalksWhereTheArrowPointsStopsThereAndLooksElsewhereWhenItGaveNothing) {
     Entity* apple = Thing("Apple", {30, 0, 25});
     line->SetText("Collect apples 0/1");
     arrow->Show(&apple->transform());
-    Step(60 * 20, 1.0f / 60);
-    EXPECT_LT(DistanceTo(*apple), 2.0f);
-    EXPECT_FALSE(controller->isMoving());
+    EXPECT_TRUE(StepUntil([&] { return DistanceTo(*apple) < 0.5f; }, 20));
     EXPECT_EQ(bot->doing(), "collect: to the arrow");
+    Step(30, 1.0f / 60);
+    EXPECT_FALSE(controller->isMoving());
+    EXPECT_LT(DistanceTo(*apple), 0.5f);
+    // Nothing was picked up there (the line stays): the spot is passed over and it looks around.
+    Step(60 * 3, 1.0f / 60);
+    EXPECT_EQ(bot->doing(), "collect: looking around");
     EXPECT_GT(bot->trail().size(), 10u);
 }
 
@@ -108,9 +122,9 @@ TEST_F(BotWorld, SteersWithTheOnScreenStickWhenTheAnimalHasOne) {
     Step(30, 1.0f / 60);
     EXPECT_TRUE(stick->isHeld());
     EXPECT_GT(stick->vertical(), 0.9f); // north, straight ahead
-    Step(60 * 20, 1.0f / 60);
-    EXPECT_LT(DistanceTo(*farm), 2.0f);
-    EXPECT_FALSE(stick->isHeld()) << "the thumb is lifted at the goal";
+    // At the goal the thumb is lifted.
+    EXPECT_TRUE(StepUntil([&] { return !stick->isHeld(); }, 20));
+    EXPECT_LT(DistanceTo(*farm), 0.5f);
 }
 
 TEST_F(BotWorld, PressesOnlyTheButtonsItsTaskAsksForAndTakesEachOfferOnce) {
