@@ -4,6 +4,7 @@
 #include "allies/taming/NavMeshPlacement.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/text/Format.h"
 
@@ -155,7 +156,13 @@ void AllySpawner::InitFreeAlly(IAlly& ally) {
 }
 
 void AllySpawner::InitAlly(IAlly& ally, const Engine::Vector3& startPosition, Engine::Transform* parent) {
-    if (Engine::Transform* at = ally.transform()) at->SetPosition(startPosition);
+    if (Engine::Transform* at = ally.transform()) {
+        at->SetPosition(startPosition);
+        // A live navigation agent owns its entity's position: it has to be moved with it.
+        if (Engine::NavMeshAgent* agent = at->entity().GetComponent<Engine::NavMeshAgent>();
+            agent && agent->isOnNavMesh())
+            agent->Warp(startPosition);
+    }
     if (parent) ally.Tame(parent);
 }
 
