@@ -93,17 +93,34 @@ TEST_F(SampleStoryTest, APlayerCompletesTheStoryWithTheJoystickAndTheButtons) {
     ASSERT_TRUE(WaitFor([] { return Running() == "7_Scare"; }, 10));
     note();
     ASSERT_TRUE(HuntTargets(steering, "Data/Missions/Targets/HareTargets", 7)) << "hares";
-    ASSERT_TRUE(WaitFor([] { return Running() != "7_Scare"; }, 10));
+    ASSERT_TRUE(WaitFor([] { return Running() == "8_Tame"; }, 10));
+    note();
+    // A wild horse out in the meadow: walk up to it until the HUD offers it, then press Tame.
+    auto* wild = Resources::Load<GameCore::TransformRuntimeSet>("Data/AllyInfo/FreeAllies");
+    ASSERT_GT(wild->Count(), 0);
+    const Vector3 horse = wild->ToArray().front()->position();
+    Entity* tame = nullptr;
+    ASSERT_TRUE(steering.WalkTo(runtime(), horse, 1.5f, 60, [&] {
+        tame = Entity::FindByName("TameButton");
+        return tame && tame->activeInHierarchy();
+    })) << "the tame button shows near a wild animal";
+    EXPECT_EQ(PointerEvents::Click(*tame), 1);
+    ASSERT_TRUE(WaitFor([] { return Running() != "8_Tame"; }, 10));
     note();
 
     EXPECT_EQ(missions, (std::vector<std::string>{"1_Apples", "2_Farm", "3_Eat", "4_Wolf", "5_Trade",
-                                                  "6_Upgrade", "7_Scare", missions.back()}));
-    // The story is over and the player has grown past level 2: the side missions take over.
-    EXPECT_EQ(Story(), 8);
+                                                  "6_Upgrade", "7_Scare", "8_Tame", missions.back()}));
+    // The story is over and the player has grown past level 2: a need mission (apples when hungry, an
+    // upgrade when the coins allow it) or a side mission takes over.
+    EXPECT_EQ(Story(), 9);
     EXPECT_GE(Value("Data/Player/Stats/Experience/PlayerLevel"), 2);
-    EXPECT_TRUE(missions.back() == "AppleHunt" || missions.back() == "WolfHunt") << missions.back();
-    EXPECT_EQ(runtime().prefs().GetInt("StoryMissionNumber", 0), 8);
+    const std::string after = missions.back();
+    EXPECT_TRUE(after == "FillHunger" || after == "UpgradeStat" || after == "AppleHunt" ||
+                after == "WolfHunt")
+        << after;
+    EXPECT_EQ(runtime().prefs().GetInt("StoryMissionNumber", 0), 9);
     EXPECT_EQ(runtime().prefs().GetInt("HungerLevel", 0), 2);
+    EXPECT_EQ(Value("Data/AllyInfo/AllyCount"), 1);
     EXPECT_TRUE(log().Messages(LogLevel::Error).empty()) << log().Messages(LogLevel::Error).front();
 }
 

@@ -58,7 +58,7 @@ TEST_F(SampleChain, TheFirstStoryMissionRunsOnPickUpsAndANewStartGoesOnWithTheNe
 // (authored with 15, asked for 3); with hunger high and no coins for an upgrade exploration runs.
 TEST_F(SampleChain, LowHungerMakesTheNeedControllerRunItsAppleMissionWithTheNeedsCount) {
     StartRuntime((Testing::SourceDir() / "content").string());
-    Resources::Load<GameCore::IntVariable>("Data/Missions/StoryMissionNumber")->SetValue(8);
+    Resources::Load<GameCore::IntVariable>("Data/Missions/StoryMissionNumber")->SetValue(9);
     auto* hunger = Resources::Load<StatType>("Data/Player/Stats/Hunger");
     for (const auto& [value, controller, description] :
          {std::tuple{20.0f, "Needs", "Collect apples 0/3"}, {100.0f, "Explore", "Look around the meadow"}}) {

@@ -21,7 +21,7 @@ std::unique_ptr<Runtime> StartSample(const Engine::Testing::TempDir& data) {
     Runtime::Options options;
     options.contentRoot = (Engine::Testing::SourceDir() / "content").string();
     options.prefs = OpenPrefsFile((data.path() / "prefs.sqlite").string());
-    options.prefs->SetInt("StoryMissionNumber", 8);
+    options.prefs->SetInt("StoryMissionNumber", 9);
     options.clock = std::make_unique<ManualClock>(DateTime(2026, 3, 14, 9, 30, 0));
     options.seed = 7;
     return std::make_unique<Runtime>(std::move(options));
