@@ -24,7 +24,8 @@ namespace Engine {
 // colliders of a body are children of its compound shape instead.
 struct ColliderProxy {
     Collider* collider = nullptr;
-    size_t index = 0; // in Impl::colliders
+    const Entity* entity = nullptr; // the collider's, for the query filters without a trip through it
+    size_t index = 0;               // in Impl::colliders
     ColliderShape desc;
     Vector3 scale = Vector3::one();
     bool trigger = false;
@@ -157,8 +158,8 @@ ColliderProxy* ProxyOf(const btCollisionObject* object) {
                                                 : nullptr;
 }
 
-bool LayerAllowed(const Collider& collider, int mask) {
-    return (static_cast<uint32_t>(mask) >> static_cast<uint32_t>(collider.entity().layer() & 31)) & 1u;
+bool LayerAllowed(const Entity& entity, int mask) {
+    return (static_cast<uint32_t>(mask) >> static_cast<uint32_t>(entity.layer() & 31)) & 1u;
 }
 
 } // namespace
@@ -472,7 +473,7 @@ struct PhysicsWorld::Impl {
 
     bool QueryAccepts(const btCollisionObject* object, int layerMask, bool hitTriggers) const {
         const ColliderProxy* p = ProxyOf(object);
-        return p && LayerAllowed(*p->collider, layerMask) && (hitTriggers || !p->trigger);
+        return p && LayerAllowed(*p->entity, layerMask) && (hitTriggers || !p->trigger);
     }
 
     template <class Base>
@@ -485,7 +486,7 @@ struct PhysicsWorld::Impl {
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (!world->QueryAccepts(object, mask, hitTriggers)) return false;
-            return !ignored || !ProxyOf(object)->collider->transform().IsChildOf(*ignored);
+            return !ignored || !ProxyOf(object)->entity->IsChildOf(ignored->entity());
         }
     };
 };
@@ -562,6 +563,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     impl_->unloading = false;
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = &collider;
+    proxy->entity = &collider.entity();
     proxy->index = impl_->colliders.size();
     ProxySlot(collider) = proxy.get();
     impl_->Attach(*proxy);
