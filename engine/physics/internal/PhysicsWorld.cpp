@@ -213,7 +213,7 @@ struct PhysicsWorld::Impl {
         queries.addCollisionObject(p.query.get());
         btVector3 lo, hi;
         p.shape->getAabb(p.query->getWorldTransform(), lo, hi);
-        p.gridSlot = grid.Add(p.query.get(), lo, hi);
+        p.gridSlot = grid.Add(p.query.get(), p.entity, lo, hi);
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
         if (p.trigger) return;
         if (p.body) {
@@ -462,7 +462,7 @@ struct PhysicsWorld::Impl {
     void ContactTest(btCollisionObject* probe, btCollisionWorld::ContactResultCallback& callback) {
         btVector3 lo, hi;
         probe->getCollisionShape()->getAabb(probe->getWorldTransform(), lo, hi);
-        const auto test = [&](btCollisionObject* other) {
+        const auto test = [&](btCollisionObject* other, const void*) {
             if (other != probe && callback.needsCollision(other->getBroadphaseHandle()))
                 queries.contactPairTest(probe, other, callback);
         };
@@ -820,7 +820,10 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     // samples when the ray runs along the up axis), stopping at a hit at its start.
     const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
     const bool vertical = from.x() == to.x() && from.z() == to.z();
-    const auto test = [&](btCollisionObject* object) {
+    // The colliders of the ignored entity itself are passed over before the filter reaches for them.
+    const Entity* ignored = callback.ignored ? &callback.ignored->entity() : nullptr;
+    const auto test = [&](btCollisionObject* object, const void* owner) {
+        if (ignored && owner == ignored) return;
         if (callback.m_closestHitFraction == 0 || !callback.needsCollision(object->getBroadphaseHandle()))
             return;
         if (vertical && Impl::RayAlongFieldAxis(*object, from, to, callback)) return;

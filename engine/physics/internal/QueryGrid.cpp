@@ -109,7 +109,8 @@ uint32_t QueryGrid::NextStamp() {
     return stamp_;
 }
 
-uint32_t QueryGrid::Add(btCollisionObject* object, const btVector3& lo, const btVector3& hi) {
+uint32_t QueryGrid::Add(btCollisionObject* object, const void* owner, const btVector3& lo,
+                        const btVector3& hi) {
     uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<uint32_t>(items_.size());
@@ -121,6 +122,7 @@ uint32_t QueryGrid::Add(btCollisionObject* object, const btVector3& lo, const bt
     }
     Item& item = items_[slot];
     item.object = object;
+    item.owner = owner;
     item.lo = lo;
     item.hi = hi;
     Place(slot);

@@ -15,13 +15,14 @@ namespace Engine {
 /// met by every query.
 class QueryGrid {
 public:
-    /// Adds an object with its world bounds; the returned slot names it until it is removed.
-    uint32_t Add(btCollisionObject* object, const btVector3& lo, const btVector3& hi);
+    /// Adds an object with what it belongs to and its world bounds; the returned slot names it until it
+    /// is removed.
+    uint32_t Add(btCollisionObject* object, const void* owner, const btVector3& lo, const btVector3& hi);
     /// New bounds for the object in that slot.
     void Move(uint32_t slot, const btVector3& lo, const btVector3& hi);
     void Remove(uint32_t slot);
 
-    /// Calls `visit(object)` once for every object whose bounds meet the box [lo, hi]. Returns false,
+    /// Calls `visit(object, owner)` once for every object whose bounds meet the box [lo, hi]. Returns false,
     /// visiting nothing, when the box covers more cells than a short ray or a small probe does, or when
     /// so many objects are too wide for the grid that a tree answers the query better.
     template <class Visit>
@@ -35,8 +36,9 @@ private:
     struct Item {
         btVector3 lo, hi;
         btCollisionObject* object = nullptr;
-        uint32_t stamp = 0;     // the last query that met it
-        uint32_t wideIndex = 0; // in wide_
+        const void* owner = nullptr; // lets a query pass over an owner's objects without reaching them
+        uint32_t stamp = 0;          // the last query that met it
+        uint32_t wideIndex = 0;      // in wide_
         Range cells;
         bool wide = false;
     };
@@ -88,11 +90,11 @@ bool QueryGrid::Query(const btVector3& lo, const btVector3& hi, Visit&& visit) {
                 Item& item = items_[cell->At(i)];
                 if (item.stamp == stamp) continue;
                 item.stamp = stamp;
-                if (Meets(item, lo, hi)) visit(item.object);
+                if (Meets(item, lo, hi)) visit(item.object, item.owner);
             }
         }
     for (const uint32_t slot : wide_)
-        if (Meets(items_[slot], lo, hi)) visit(items_[slot].object);
+        if (Meets(items_[slot], lo, hi)) visit(items_[slot].object, items_[slot].owner);
     return true;
 }
 
