@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcli11-dev libfmt-dev
   libbullet-dev librecast-dev libcurl4-openssl-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev mold
 )
 
 missing=()

@@ -80,7 +80,9 @@ TEST_F(RuntimeSetTest, WalksInsideAForEachKeepItsRemovalsDeferred) {
         {"FindAll", [](IntRuntimeSet& s) { (void)s.FindAll([](int) { return true; }); }},
         {"Select", [](IntRuntimeSet& s) { (void)s.Select([](int v) { return v; }); }},
     };
-    for (const auto& [name, walk] : inner) {
+    for (const auto& entry : inner) {
+        const char* name = entry.first;
+        const Nested& walk = entry.second;
         IntRuntimeSet* set = MakeSet();
         set->CopyFrom({1, 2, 3});
         removed.clear();

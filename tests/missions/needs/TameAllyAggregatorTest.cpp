@@ -30,7 +30,7 @@ class AllyAggregators : public NeedsTesting::NeedsWorld {
 protected:
     void SetUp() override {
         NeedsWorld::SetUp();
-        roster = runtime().CreateAsset<AllyInfo>("AllyInfo");
+        roster = runtime().template CreateAsset<AllyInfo>("AllyInfo");
         roster->_playerLevel = Int("PlayerLevel", 1);
         roster->_allyCount = Int("AllyCount", 0);
         roster->_childCount = Int("ChildCount", 0);
@@ -39,8 +39,8 @@ protected:
             event->AddListener([this](int) { ++rosterEvents; });
         for (auto* event : {&roster->_onAllyCountMeetToLimit, &roster->_onChildCountMeetToLimit})
             event->AddListener([this] { ++rosterEvents; });
-        allies = runtime().CreateAsset<GameCore::TransformRuntimeSet>("Wild");
-        player = runtime().CreateAsset<GameCore::TransformVariable>("PlayerTransform");
+        allies = runtime().template CreateAsset<GameCore::TransformRuntimeSet>("Wild");
+        player = runtime().template CreateAsset<GameCore::TransformVariable>("PlayerTransform");
         player->SetValue(&Entity::Create("Player")->transform());
         aggregator = this->template Aggregator<A, ReachTask>(&task);
         aggregator->_allyInfo = roster;
@@ -48,7 +48,7 @@ protected:
         aggregator->_playerTransform = player;
     }
     GameCore::IntVariable* Int(const std::string& name, int value) {
-        auto* variable = runtime().CreateAsset<GameCore::IntVariable>(name);
+        auto* variable = runtime().template CreateAsset<GameCore::IntVariable>(name);
         variable->SetValue(value);
         return variable;
     }
