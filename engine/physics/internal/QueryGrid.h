@@ -77,7 +77,7 @@ private:
 template <class Visit>
 bool QueryGrid::Query(const btVector3& lo, const btVector3& hi, Visit&& visit) {
     constexpr size_t kMaxWide = 64;
-    constexpr int64_t kMaxQueryCells = 32;
+    constexpr int64_t kMaxQueryCells = 64; // a 10 m detection sphere still asks the grid
     Range range;
     if (wide_.size() > kMaxWide || !CellsOf(lo, hi, kMaxQueryCells, range)) return false;
     const uint32_t stamp = NextStamp();

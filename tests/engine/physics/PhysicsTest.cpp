@@ -216,7 +216,7 @@ TEST_F(CrowdQueries, RaysFindWhatTestingEachColliderAloneFinds) {
         // bounds are clear of the sphere's box is not.
         for (int q = 0; q < 40; ++q) {
             const Vector3 center(spot(), uniform(-2, 2), spot());
-            const float radius = q % 2 ? 1.5f : 15.0f;
+            const float radius = q % 2 ? 1.5f : 25.0f;
             const auto found =
                 Physics::OverlapSphere(center, radius, Physics::AllLayers, QueryTriggerInteraction::Collide);
             for (Collider* c : colliders) {
