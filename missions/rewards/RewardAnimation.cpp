@@ -40,10 +40,34 @@ struct RewardAnimation::Run {
     Engine::Ref<GameCore::GameEventAudioClip> playSound;
     Engine::Ref<Engine::AudioClip> spawnSound;
     Engine::Ref<Engine::AudioClip> moveSound;
+    /// Shares credited so far; they are credited in order, one per landing.
+    size_t credited = 0;
+
+    /// Credits the next share, unless every share has been credited already.
+    void CreditNext() {
+        if (credited >= shares.size()) return;
+        if (RewardType* reward = type.get()) {
+            reward->GetReward(shares[credited]);
+            RaiseSound(reward->OnGetSound());
+        }
+        ++credited;
+    }
+    /// Credits every share not yet credited, without sounds.
+    void CreditRest() {
+        RewardType* reward = type.get();
+        for (; credited < shares.size(); ++credited)
+            if (reward) reward->GetReward(shares[credited]);
+    }
 
     void RaiseSound(Engine::AudioClip* clip) const {
         if (GameCore::GameEventAudioClip* event = playSound.get(); event && clip) event->Raise(clip);
     }
+};
+
+/// A reward of a list waiting for the ones before it to land.
+struct RewardAnimation::Queued {
+    std::shared_ptr<RewardCount> reward;
+    bool done = false; // shown, or credited without being shown
 };
 
 std::vector<int> RewardAnimation::SplitReward(int count) {
@@ -121,10 +145,16 @@ void RewardAnimation::ShowList(const std::vector<std::shared_ptr<RewardCount>>& 
                                const std::function<void()>& end) {
     float delay = 0;
     for (const std::shared_ptr<RewardCount>& reward : rewards) {
+        auto queued = std::make_shared<Queued>(Queued{reward});
+        queued_.push_back(queued);
         Engine::Tweens::DelayedCall(
             delay,
-            [self = Engine::Ref<RewardAnimation>(this), reward] {
-                if (RewardAnimation* display = self.get()) display->AnimateReward(reward);
+            [self = Engine::Ref<RewardAnimation>(this), queued] {
+                RewardAnimation* display = self.get();
+                if (!display || queued->done) return;
+                queued->done = true;
+                std::erase(display->queued_, queued);
+                display->AnimateReward(queued->reward);
             },
             true);
         const int icons = std::clamp(reward ? reward->Count() : 0, 0, MAX_COUNT_ICONS);
@@ -178,6 +208,8 @@ void RewardAnimation::AnimateReward(std::shared_ptr<RewardCount> reward) {
     rewardsValues = SplitReward(count);
 
     auto run = std::make_shared<Run>();
+    std::erase_if(runs_, [](const std::weak_ptr<Run>& shown) { return shown.expired(); });
+    runs_.push_back(run);
     run->type = type;
     run->shares = rewardsValues;
     run->points = _points;
@@ -204,7 +236,7 @@ void RewardAnimation::AnimateReward(std::shared_ptr<RewardCount> reward) {
     const float flyAfter =
         countIcons == 1 ? oneCountSpawnDuration : _spawnDuration * static_cast<float>(countIcons);
     Engine::Tweens::DelayedCall(
-        flyAfter, [run] { Fly(run, 0); }, true);
+        flyAfter, [run] { Fly(run); }, true);
 }
 
 void RewardAnimation::PopUp(const std::shared_ptr<Run>& run, int index, Engine::Vector2 position, float delay,
@@ -235,7 +267,7 @@ void RewardAnimation::PopUp(const std::shared_ptr<Run>& run, int index, Engine::
         .OnStart([run] { run->RaiseSound(run->spawnSound.get()); });
 }
 
-void RewardAnimation::Fly(const std::shared_ptr<Run>& run, int index) {
+void RewardAnimation::Fly(const std::shared_ptr<Run>& run) {
     if (run->shown.empty()) return;
     const Engine::Ref<GameCore::SpawnedObject> icon = run->shown.back();
     run->shown.pop_back();
@@ -243,13 +275,10 @@ void RewardAnimation::Fly(const std::shared_ptr<Run>& run, int index) {
         if (run->icons > 1) pitcher->DownPitch();
         pitcher->Play(run->moveSound.get());
     }
-    auto land = [run, index, icon] {
+    auto land = [run, icon] {
         if (GameCore::PoolVariable* pool = run->pool.get(); pool && icon) pool->Push(icon.get());
-        if (RewardType* type = run->type.get()) {
-            type->GetReward(run->shares[static_cast<size_t>(index)]);
-            run->RaiseSound(type->OnGetSound());
-        }
-        if (!run->shown.empty()) Fly(run, index + 1);
+        run->CreditNext();
+        if (!run->shown.empty()) Fly(run);
     };
     GameCore::SpawnedObject* object = icon.get();
     RewardType* type = run->type.get();
@@ -265,6 +294,27 @@ void RewardAnimation::Fly(const std::shared_ptr<Run>& run, int index) {
                                       run->moveDuration));
     flight.SetUpdate(true);
     flight.OnComplete(land);
+}
+
+void RewardAnimation::OnApplicationQuit() {
+    CreditPending();
+}
+
+void RewardAnimation::OnDestroy() {
+    CreditPending();
+}
+
+void RewardAnimation::CreditPending() {
+    for (const std::weak_ptr<Run>& shown : runs_)
+        if (std::shared_ptr<Run> run = shown.lock()) run->CreditRest();
+    runs_.clear();
+    for (const std::shared_ptr<Queued>& queued : queued_) {
+        queued->done = true;
+        const RewardCount* reward = queued->reward.get();
+        RewardType* type = reward ? reward->Reward() : nullptr;
+        if (type && reward->Count() > 0) type->GetReward(reward->Count());
+    }
+    queued_.clear();
 }
 
 void RewardAnimation::Describe(Engine::TypeBuilder<RewardAnimation>& t) {

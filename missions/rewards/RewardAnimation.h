@@ -28,6 +28,10 @@ namespace QuestEngine {
 /// Each reward shown is a run of its own: the run keeps its type, its shares and its icons, and its
 /// tweens and callbacks hold the run, not this component. Two displays that overlap (a trade while a
 /// daily reward still flies) each credit their own type and amounts.
+///
+/// A reward taken is never lost with its pictures: when the game quits or the display goes away while
+/// icons still fly or rewards still wait their turn, what they would have credited is credited at once
+/// (before the store is saved), and the icons still in flight then credit nothing more.
 class RewardAnimation : public Engine::Component {
 public:
     /// The most icons shown for one reward.
@@ -79,8 +83,16 @@ public:
 
     static void Describe(Engine::TypeBuilder<RewardAnimation>& t);
 
+protected:
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
 private:
     struct Run;
+    struct Queued;
+
+    /// Credits at once every share still to land and every reward still waiting in a list.
+    void CreditPending();
 
     /// Schedules each reward after the one before has landed, then `end` (unscaled).
     void ShowList(const std::vector<std::shared_ptr<RewardCount>>& rewards, const std::function<void()>& end);
@@ -89,9 +101,12 @@ private:
     /// Takes icon `index` from the pool and starts its pop-up after `delay` seconds.
     static void PopUp(const std::shared_ptr<Run>& run, int index, Engine::Vector2 position, float delay,
                       float duration);
-    /// Flies the most recently shown icon of the run, crediting share `index` when it lands, then the
-    /// next one.
-    static void Fly(const std::shared_ptr<Run>& run, int index);
+    /// Flies the most recently shown icon of the run, crediting the next share when it lands, then the
+    /// next icon.
+    static void Fly(const std::shared_ptr<Run>& run);
+
+    std::vector<std::weak_ptr<Run>> runs_;        // shown and maybe still flying
+    std::vector<std::shared_ptr<Queued>> queued_; // scheduled by a list, not yet shown
 };
 
 } // namespace QuestEngine

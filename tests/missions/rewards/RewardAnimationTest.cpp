@@ -22,6 +22,19 @@ class RewardDisplay : public QuestEngine::Testing::RewardTestWorld {
 protected:
     static float Radius(Vector2 p) { return std::sqrt(p.x * p.x + p.y * p.y); }
     void UseIconWidth(float width) { coin()->_icon = Sprite::Create(nullptr, Rect(0, 0, width, width)); }
+    /// A list of 25 coins and 40 experience, stopped 30 s in: some coin icons have landed, the others
+    /// fly, the experience still waits its turn.
+    void ShowTwoRewardsAndStopMidway() {
+        RewardCountRuntimeSet* set = display()._rewards.get();
+        ASSERT_NE(set, nullptr);
+        set->Add(Reward(coin(), 25));
+        set->Add(Reward(xp(), 40));
+        display().ShowReward();
+        Run(30);
+        ASSERT_GT(coins().value(), 0);
+        ASSERT_LT(coins().value(), 25);
+        ASSERT_EQ(experience().value(), 0);
+    }
 };
 
 TEST_F(RewardDisplay, IconsCreditSharesThatSumToTheRewardInLandingOrder) {
@@ -183,6 +196,24 @@ TEST_F(RewardDisplay, OverlappingDisplaysCreditTheirOwnTypeAndAmount) {
     EXPECT_EQ(coins().value(), 32);
     EXPECT_EQ(experience().value(), 40);
     EXPECT_EQ(IconsOut(), 0);
+}
+
+TEST_F(RewardDisplay, WhatStillFliesOrWaitsIsCreditedWhenTheGameQuits) {
+    ShowTwoRewardsAndStopMidway();
+    runtime().Quit();
+    EXPECT_EQ(coins().value(), 25);
+    EXPECT_EQ(experience().value(), 40);
+    EXPECT_EQ(runtime().prefs().GetInt("Coins"), 25) << "credited before the store is saved";
+}
+
+TEST_F(RewardDisplay, WhatStillFliesOrWaitsIsCreditedOnceWhenTheDisplayGoesAway) {
+    ShowTwoRewardsAndStopMidway();
+    Engine::DestroyImmediate(&display());
+    EXPECT_EQ(coins().value(), 25);
+    EXPECT_EQ(experience().value(), 40);
+    Run(90);
+    EXPECT_EQ(coins().value(), 25) << "icons still in flight credit nothing more";
+    EXPECT_EQ(experience().value(), 40);
 }
 
 TEST_F(RewardDisplay, ThePitchStepsDownOnceForEachIconOfASeveralIconReward) {
