@@ -1,7 +1,5 @@
 #pragma once
 
-#include "GameCore/references/TransformRuntimeSet.h"
-#include "GameCore/variables/TransformVariable.h"
 #include "engine/core/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -31,11 +29,6 @@ public:
 
     Engine::Ref<NeedMission> _mission;
     std::vector<Engine::Ref<ANeed>> _needs;
-
-protected:
-    /// Sends the member of `allies` nearest to the player to the mission's reach task; with no member
-    /// (or no player) the reach task gets no target and an error is logged.
-    void SetNearestTarget(GameCore::TransformRuntimeSet* allies, GameCore::TransformVariable* player);
 };
 
 } // namespace QuestEngine

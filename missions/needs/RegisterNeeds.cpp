@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "missions/needs/ANeed.h"
+#include "missions/needs/AllyRoomAggregator.h"
 #include "missions/needs/FillStatAgregator.h"
 #include "missions/needs/MakeChildAggregator.h"
 #include "missions/needs/NeedsAggregator.h"
@@ -20,6 +21,7 @@ void RegisterNeeds(Engine::TypeRegistry& registry) {
     registry.Register<NeedsAggregator>("QuestEngine.NeedsAggregator");
     registry.Register<FillStatAgregator>("QuestEngine.FillStatAgregator");
     registry.Register<UpgradeStatAgregator>("QuestEngine.UpgradeStatAgregator");
+    registry.Register<AllyRoomAggregator>("QuestEngine.AllyRoomAggregator");
     registry.Register<TameAllyAggregator>("QuestEngine.TameAllyAggregator");
     registry.Register<MakeChildAggregator>("QuestEngine.MakeChildAggregator");
     registry.Register<UpgradeStatValidator>("QuestEngine.UpgradeStatValidator");

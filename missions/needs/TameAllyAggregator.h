@@ -1,27 +1,19 @@
 #pragma once
 
-#include "GameCore/references/TransformRuntimeSet.h"
-#include "GameCore/variables/TransformVariable.h"
 #include "allies/roster/AllyInfo.h"
-#include "missions/needs/NeedsAggregator.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "missions/needs/AllyRoomAggregator.h"
 
 namespace QuestEngine {
 
-/// Serves room for another partner: its mission's reach task leads to the animal of `_allies` nearest to the
-/// player.
-class TameAllyAggregator : public NeedsAggregator {
+/// Serves room for another partner: its mission's reach task leads to the animal of `_allies` nearest to
+/// the player.
+class TameAllyAggregator final : public AllyRoomAggregator {
 public:
-    /// The roster can take another partner (asked without its events) and `_allies` has a member to lead to:
-    /// with none the reach task would have no target.
-    [[nodiscard]] bool isSatisfied() override;
-    /// Gives the mission's reach task the member of `_allies` nearest to the player.
-    void PrepareMission() override;
+    static void Describe(Engine::TypeBuilder<TameAllyAggregator>& t) { t.Base<AllyRoomAggregator>(); }
 
-    Engine::Ref<AllyInfo> _allyInfo;
-    Engine::Ref<GameCore::TransformRuntimeSet> _allies;
-    Engine::Ref<GameCore::TransformVariable> _playerTransform;
-
-    static void Describe(Engine::TypeBuilder<TameAllyAggregator>& t);
+protected:
+    [[nodiscard]] bool HasRoom(AllyInfo& roster) const override { return roster.CanGetAlly(false); }
 };
 
 } // namespace QuestEngine
