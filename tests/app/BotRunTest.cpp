@@ -2,6 +2,7 @@
 // chain within a bounded game time, the store keeps what it earned, a second run goes on from there,
 // the same seed gives the same run, and the trace and the snapshot are what they claim to be.
 
+#include "ProgramRun.h"
 #include "RuntimeFixture.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,51 +17,19 @@
 #include <sstream>
 #include <stb_image.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using Engine::Testing::SourceDir;
 using Engine::Testing::TempDir;
+using ProgramTesting::ProgramResult;
+using ProgramTesting::ReadFile;
+using ProgramTesting::RunProgram;
 
 // Named, so that the unity build keeps these helpers apart from the other program tests' own.
 namespace BotRunTests {
 
 // Game time in which the bot must have played the whole story chain.
 constexpr const char* kChainSeconds = "600";
-
-struct ProgramResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-ProgramResult RunProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-    std::string command = Quote(AW_PROGRAM);
-    for (const std::string& arg : args)
-        command += " " + Quote(arg);
-    const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
-    const int status = std::system(command.c_str());
-    ProgramResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadFile(out);
-    result.err = ReadFile(err);
-    return result;
-}
 
 /// `animalworld run --bot` on the sample world with the store in `data`.
 ProgramResult PlayBot(const std::filesystem::path& data, const std::string& seconds,

@@ -1,54 +1,19 @@
 // The program's command line, run as a user would: bad arguments print the error with the usage and
 // exit 2 before anything is created on disk.
 
+#include "ProgramRun.h"
 #include "RuntimeFixture.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using Engine::Testing::TempDir;
+using ProgramTesting::ProgramResult;
+using ProgramTesting::RunProgram;
 
 namespace {
-
-struct ProgramResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-ProgramResult RunProgram(const std::vector<std::string>& args, const TempDir& scratch) {
-    std::string command = Quote(AW_PROGRAM);
-    for (const std::string& arg : args)
-        command += " " + Quote(arg);
-    const auto out = scratch.path() / "stdout.txt", err = scratch.path() / "stderr.txt";
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
-    const int status = std::system(command.c_str());
-    ProgramResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadFile(out);
-    result.err = ReadFile(err);
-    return result;
-}
 
 struct BadArguments {
     std::vector<std::string> args;
@@ -78,7 +43,7 @@ TEST(ProgramArguments, BadArgumentsPrintTheErrorAndTheUsageAndCreateNothing) {
         std::vector<std::string> args = c.args;
         if (!args.empty() && args[0] != "--bogus") args.insert(args.end(), {"--data-dir", dataDir.string()});
         if (!args.empty() && args[0] == "run") args.insert(args.end(), {"--content", "content"});
-        const ProgramResult r = RunProgram(args, scratch);
+        const ProgramResult r = RunProgram(args, scratch.path());
         const std::string firstLine = r.err.substr(0, r.err.find('\n'));
         SCOPED_TRACE(c.messagePart);
         EXPECT_EQ(r.exitCode, 2);
@@ -92,14 +57,15 @@ TEST(ProgramArguments, BadArgumentsPrintTheErrorAndTheUsageAndCreateNothing) {
 TEST(ProgramArguments, StrictValuesAreStoredAndReadBack) {
     TempDir scratch;
     const std::string dataDir = (scratch.path() / "data").string();
-    EXPECT_EQ(RunProgram({"prefs", "set", "Coins", "-12", "--type", "int", "--data-dir", dataDir}, scratch)
-                  .exitCode,
-              0);
     EXPECT_EQ(
-        RunProgram({"prefs", "set", "Speed", "2.5e1", "--type", "float", "--data-dir", dataDir}, scratch)
+        RunProgram({"prefs", "set", "Coins", "-12", "--type", "int", "--data-dir", dataDir}, scratch.path())
             .exitCode,
         0);
-    const ProgramResult list = RunProgram({"prefs", "list", "--data-dir", dataDir}, scratch);
+    EXPECT_EQ(RunProgram({"prefs", "set", "Speed", "2.5e1", "--type", "float", "--data-dir", dataDir},
+                         scratch.path())
+                  .exitCode,
+              0);
+    const ProgramResult list = RunProgram({"prefs", "list", "--data-dir", dataDir}, scratch.path());
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_NE(list.out.find("Coins\tint\t-12\n"), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("Speed\tfloat\t25\n"), std::string::npos) << list.out;
