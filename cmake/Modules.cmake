@@ -29,9 +29,4 @@ endfunction()
 
 function(aw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # clang's -Wall also flags a member that hides an overloaded virtual one, gcc 12's does not: both
-    # compilers keep one set of warnings, so what builds with one builds with the other.
-    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual)
-  endif()
 endfunction()

@@ -29,6 +29,7 @@ public:
     /// Health bar name `allyName`, title "Partner" in bold green or "Child" in bold magenta; shows the
     /// agent's UI.
     void SetName(const std::string& allyName, bool isChild) override;
+    using Engine::Component::SetName; // the entity-name setter stays reachable
 
     /// A hit somewhere in the world. A partner takes on whoever fights the player (the player's target,
     /// or the player's attacker); a hit between others sends a partner without a target back to its

@@ -28,6 +28,7 @@ public:
         tamed = target != nullptr;
     }
     bool IsTamed() override { return tamed; }
+    using Engine::Component::SetName;
     void SetName(const std::string& name, bool isChild) override {
         shownName = name;
         child = isChild;
