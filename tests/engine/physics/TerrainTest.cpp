@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "support/RuntimeFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -137,7 +138,12 @@ TEST_F(TerrainTest, RaysAlongTheUpAxisMeetTheSurfaceAsTheShapesOwnRayTestDoes) {
     auto* bumpsCollider = e->AddComponent<TerrainCollider>();
     Step();
     for (int r = 0; r < 2000; ++r) {
-        const Vector3 origin(-41 + 19 * unit(random), -1 + 12 * unit(random), 60 + 13.5f * unit(random));
+        // One draw a statement: the order in which a call's arguments are evaluated is the compiler's
+        // choice, and every compiler must test the same rays.
+        const float x = -41 + 19 * unit(random);
+        const float y = -1 + 12 * unit(random);
+        const float z = 60 + 13.5f * unit(random);
+        const Vector3 origin(x, y, z);
         const Vector3 direction = r % 3 == 0 ? Vector3::up() : Vector3::down();
         const float length = r % 2 ? 20.0f : 0.5f + 4 * unit(random);
         const Ray ray(origin, direction);
@@ -149,7 +155,13 @@ TEST_F(TerrainTest, RaysAlongTheUpAxisMeetTheSurfaceAsTheShapesOwnRayTestDoes) {
         if (!expected) continue;
         EXPECT_EQ(hit.collider.get(), bumpsCollider);
         EXPECT_NEAR(hit.distance, alone.distance, 1e-4f);
-        EXPECT_NEAR(Vector3::Distance(hit.normal, alone.normal), 0, 1e-3f);
+        // Within a millimetre of a cell's diagonal both of its triangles hold the point, and which one
+        // a test reports is rounding: there only the distance must agree.
+        const float cellX = (x + 40.3f) / (17.3f / 8), cellZ = (z - 60.7f) / (11.9f / 8);
+        const float offDiagonal = std::abs((cellX - std::floor(cellX)) - (cellZ - std::floor(cellZ)));
+        if (offDiagonal * (11.9f / 8) > 1e-3f) {
+            EXPECT_NEAR(Vector3::Distance(hit.normal, alone.normal), 0, 1e-3f);
+        }
     }
 }
 
