@@ -15,9 +15,7 @@ void SideMission::Awake() {
 
 void SideMission::StartMission() {
     if (!_randomStackTasks) Awake();
-    // A task of an earlier run still running is stopped, so that it cannot complete this run.
-    if (AMonoTask* earlier = drawn_.get(); earlier && earlier->running()) earlier->StopTask();
-    drawn_.Reset();
+    BeginRun();
     completed_ = false;
     const std::optional<Engine::Ref<AMonoTask>> drawn =
         _tasks.empty() ? std::nullopt : _randomStackTasks->Get();
@@ -32,7 +30,6 @@ void SideMission::StartMission() {
     }
     const auto at = std::find(_tasks.begin(), _tasks.end(), *drawn);
     currentTaskIndex = static_cast<int>(at - _tasks.begin());
-    drawn_ = task;
     if (debug) Engine::Log::Info(mb(name()) + " " + a("StartMission") + " draws " + task->name(), this);
     StartTask(task);
     OnMissionStarted();
@@ -46,9 +43,10 @@ void SideMission::StartNextTask() {
 }
 
 void SideMission::OnTaskCompleted(ITask* task) {
-    // The base unregisters, announces progress and, for a task without rewards, moves on, which here
-    // completes the mission; a rewarding task would wait for Continue(), so it completes now instead.
-    AMission::OnTaskCompleted(task);
+    // Completes at once, also after a rewarding task: the mission never holds for Continue(). A
+    // Continue() wired to the task's completion arrives after the system has chosen again, and must
+    // not reach a mission it was never meant for.
+    EndTask(task);
     StartNextTask();
 }
 

@@ -27,8 +27,7 @@ protected:
 
 private:
     std::unique_ptr<GameCore::RandomStack<Engine::Ref<AMonoTask>>> _randomStackTasks; // over `_tasks`
-    Engine::Ref<AMonoTask> drawn_; // the task this run started
-    bool completed_ = false;       // this run has completed
+    bool completed_ = false; // this run has completed
 };
 
 } // namespace QuestEngine

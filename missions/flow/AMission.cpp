@@ -50,9 +50,7 @@ void AMission::CompleteMision() {
 }
 
 void AMission::StartMission() {
-    StopRunningTask();
-    waitingForContinue_ = false;
-    currentTaskIndex = 0;
+    BeginRun();
     if (_tasks.empty() || !_tasks.front()) {
         Engine::Log::Error(err("Mission ") + mb(name()) +
                                err(" has no first task; it cannot start. Give it ") + a("AMonoTask") +
@@ -82,13 +80,23 @@ void AMission::StartNextTask() {
 }
 
 void AMission::OnTaskCompleted(ITask* task) {
-    taskCompleted_.Reset();
-    if (runningTask_.get() == task) runningTask_.Reset();
-    OnMissionProgress();
+    EndTask(task);
     if (!task->HaveRewards())
         StartNextTask();
     else
         waitingForContinue_ = true;
+}
+
+void AMission::BeginRun() {
+    StopRunningTask();
+    waitingForContinue_ = false;
+    currentTaskIndex = 0;
+}
+
+void AMission::EndTask(ITask* task) {
+    taskCompleted_.Reset();
+    if (runningTask_.get() == task) runningTask_.Reset();
+    OnMissionProgress();
 }
 
 void AMission::StartTask(ITask* task) {

@@ -70,6 +70,11 @@ protected:
     virtual void OnTaskCompleted(ITask* task);
     /// Listens to the task's completion (once), then starts it.
     void StartTask(ITask* task);
+    /// Readies a new run: stops a task of an earlier run that still runs, so that it cannot move this
+    /// run on, drops any hold for `Continue()` and points at the first task.
+    void BeginRun();
+    /// Stops listening to the completed task and announces progress; what follows is the caller's.
+    void EndTask(ITask* task);
     void OnMissionStarted();
     void OnMissionProgress();
 

@@ -20,15 +20,17 @@ void UpgradeWindow::OnUpgradeStat(StatType* stat) {
         _onNotEnouthMoney.Invoke();
         return;
     }
+    // Charged before the upgrade: whatever hears of the upgrade (a need judging the balance, say) sees
+    // what is left. A stat that refuses the upgrade gets the price back.
     const int levelBefore = stat->Level();
+    balance->SetValue(balance->value() - price);
     stat->Upgrade();
-    // Charged only for a level actually gained, so that a stat that refuses the upgrade costs nothing.
-    if (stat->Level() > levelBefore)
-        balance->SetValue(balance->value() - price);
-    else
+    if (stat->Level() <= levelBefore) {
+        balance->SetValue(balance->value() + price);
         Engine::Log::Warning("UpgradeWindow: " + stat->name() + " did not rise from level " +
                                  std::to_string(levelBefore) + "; nothing is charged.",
                              this);
+    }
 }
 
 void UpgradeWindow::Describe(Engine::TypeBuilder<UpgradeWindow>& t) {

@@ -11,8 +11,8 @@ namespace QuestEngine {
 class UpgradeWindow : public Engine::Component {
 public:
     /// Nothing for a fully upgraded stat (the stat's own limit). With less than `UpgradePrice` coins
-    /// raises `_onNotEnouthMoney`; otherwise upgrades the stat and, when its level rose, charges the
-    /// price read before the upgrade.
+    /// raises `_onNotEnouthMoney`; otherwise charges the price read before the upgrade, then upgrades
+    /// the stat (refunding the price when its level did not rise).
     void OnUpgradeStat(StatType* stat);
 
     Engine::Ref<GameCore::IntVariable> money; ///< the coin balance

@@ -94,6 +94,31 @@ TEST_F(SideMissions, ADrawnTaskRunsAloneIsConfirmedAndCompletesTheMissionOnce) {
     }
 }
 
+// As authored: the system chooses again when a mission completes, and one rewarding task continues
+// the system from its own completion, which comes after that choice. Each completed task completes
+// exactly its own mission once, and exactly one task runs afterwards.
+TEST_F(SideMissions, AContinueAfterTheNextChoiceNeitherCompletesNorStrandsTheNextMission) {
+    AddMission<SideMission>(side, "Apples", {"apple$"});
+    auto* hunt = AddMission<SideMission>(side, "Hunt", {"kill$"});
+    dynamic_cast<AMonoTask*>(hunt->Tasks().front())->_onTaskComplete.AddListener([this](ITask*) {
+        system->Continue();
+    });
+    system->_onMissionComplete.AddListener([this](IMission*) { system->ChooseMission(); });
+    Random::InitState(7);
+    Begin();
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const Lines running = RunningTasks();
+        ASSERT_EQ(running.size(), 1u);
+        const std::string owner = running[0] == "kill$" ? "Hunt" : "Apples";
+        lines.clear();
+        CompleteRunningTask();
+        EXPECT_EQ(Count("complete:" + owner), 1);
+        EXPECT_EQ(Count("complete:" + std::string(owner == "Hunt" ? "Apples" : "Hunt")), 0);
+        EXPECT_EQ(Count("started:Hunt") + Count("started:Apples"), 1);
+    }
+}
+
 TEST_F(SideMissions, EveryTaskIsDrawnOncePerCycleAndNeverTwiceInARow) {
     auto* mission = AddMission<SideMission>(side, "M", {"x", "y", "z"});
     int completions = 0;

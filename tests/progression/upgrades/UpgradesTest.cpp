@@ -72,9 +72,16 @@ TEST_F(UpgradesTest, BuysALevelWithTheExactPriceButNotWithLess) {
     EXPECT_EQ(health->Level(), 2);
     EXPECT_EQ(coins->value(), 0);
 
+    // Listeners of the upgrade see the balance already charged.
+    int balanceHeard = -1;
+    health->_onUpgraded.AddListener([&](StatType*) { balanceHeard = coins->value(); });
+    coins->SetValue(250);
+    window->OnUpgradeStat(health);
+    EXPECT_EQ(balanceHeard, 150);
+
     coins->SetValue(99);
     window->OnUpgradeStat(health);
-    EXPECT_EQ(health->Level(), 2);
+    EXPECT_EQ(health->Level(), 3);
     EXPECT_EQ(coins->value(), 99);
     EXPECT_EQ(events, (Strings{"not enough money"}));
 }
