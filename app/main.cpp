@@ -246,6 +246,9 @@ int Run(const RunOptions& o) {
             "Ran %d frames, %.2f s of game time: %zu entities, %zu components, world digest %016llx\n",
             frames, runtime.time().time, summary.entities, summary.components,
             static_cast<unsigned long long>(summary.digest));
+        // The game quits before the balances are reported: rewards still on their way are credited
+        // then, so the summary shows what the store keeps.
+        runtime.Quit();
         if (bot)
             PrintBotSummary(recorder, *bot, times, runtime.prefs());
         else
