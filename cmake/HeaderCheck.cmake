@@ -1,7 +1,9 @@
 # With AW_HEADER_CHECK, the target `header_check` (part of the default build) compiles every header of
 # the host, the game modules and the program on its own: one generated source per header, in the build
 # tree, so a header that does not include what it uses fails the build. New headers are picked up at
-# the next build.
+# the next build. Each is parsed after the precompiled standard library only (`host` in
+# cmake/Precompiled.cmake, with AW_PCH): what is checked is the project's own includes, and parsing the
+# standard headers anew for each of several hundred headers was most of the check's time.
 function(aw_header_check)
   set(headers "")
   foreach(dir IN LISTS AW_MODULES ITEMS app)
@@ -27,4 +29,5 @@ function(aw_header_check)
     target_link_libraries(header_check PRIVATE animalworld_types)
   endif()
   aw_warnings(header_check)
+  aw_use_pch(header_check host)
 endfunction()

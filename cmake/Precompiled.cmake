@@ -6,7 +6,7 @@
 #   game      the standard library and the host's stable public headers: game modules and the program
 #   test      the game's set and GoogleTest: every other test
 # Only standard and public host headers go in, never a header under `internal/`. The header check
-# (cmake/HeaderCheck.cmake) uses none of them: it compiles each header truly on its own.
+# (cmake/HeaderCheck.cmake) parses each header after `host` alone, the standard library.
 set(aw_pch_std
   <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
   <limits> <map> <memory> <optional> <set> <string> <string_view> <type_traits> <typeindex>
