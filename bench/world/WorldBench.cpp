@@ -1,9 +1,16 @@
-// A whole world's logic per frame: animals wandering over a 512 m terrain (animal controller, sphere
-// collider, a stat consumer and a small wander component each) and NPCs walking waypoint loops over the
-// terrain's navigation mesh (navigation agent, NPC agent, capsule collider), NPCs a fifth of the
-// animals. One iteration is one 60 Hz frame, fixed steps included (amortised: 0.83 per frame). The
-// counters give the spread of the frame CPU times after a one-second warm-up, and the worst frame of
-// that first second (when every NPC asks for its first path).
+// A whole world's logic per frame: animals wandering over a terrain (animal controller, sphere collider,
+// a stat consumer and a small wander component each) and NPCs walking waypoint loops over the terrain's
+// navigation mesh (navigation agent, NPC agent, capsule collider), NPCs a fifth of the animals. One
+// iteration is one 60 Hz frame, fixed steps included (amortised: 0.83 per frame). The counters give the
+// spread of the frame CPU times after a one-second warm-up, and the worst frame of that first second
+// (when every NPC asks for its first path).
+//
+// Two sweeps. BM_World keeps the same 512 m square at every size, so ten times the animals is ten times
+// as dense: each ground ray and each collider probe meets ten times the neighbours, and the work per
+// animal itself grows. BM_WorldConstantDensity grows the square with the population (the 1,000 world's
+// density on 512 m, the same 1 m sample spacing, the navigation mesh built the same way), so ten times
+// the animals is ten times the world: this is the sweep that shows how the frame scales with the size
+// of a world. Building the world is not timed in either.
 
 #include "GameCore/references/FloatRuntimeSet.h"
 #include "GameCore/references/IntRuntimeSet.h"
@@ -33,8 +40,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr float kSide = 512.0f;
-constexpr int kSamples = 513;
+constexpr float kSide = 512.0f; // metres; 1,000 animals on it set the constant-density sweep's density
 constexpr float kFrame = 1.0f / 60.0f;
 
 float GroundHeight(int x, int z) {
@@ -45,6 +51,7 @@ float GroundHeight(int x, int z) {
 class Wander final : public Component {
 public:
     unsigned seed = 1;
+    float side = kSide; // of the square terrain, metres
 
 protected:
     void Start() override {
@@ -57,8 +64,8 @@ protected:
         std::uniform_real_distribution<float> angle(0.0f, 6.2831853f), wait(2.0f, 4.0f);
         const Vector3 here = transform().position();
         Vector3 direction(std::cos(angle(random_)), 0, std::sin(angle(random_)));
-        if (here.x < 32 || here.x > kSide - 32 || here.z < 32 || here.z > kSide - 32)
-            direction = Vector3(kSide / 2 - here.x, 0, kSide / 2 - here.z).normalized();
+        if (here.x < 32 || here.x > side - 32 || here.z < 32 || here.z > side - 32)
+            direction = Vector3(side / 2 - here.x, 0, side / 2 - here.z).normalized();
         controller_->Move(direction, false);
         timer_ = wait(random_);
     }
@@ -76,7 +83,9 @@ double ThreadCpuMs() {
 }
 
 struct World {
-    explicit World(int animals) {
+    /// `side` in whole metres: the terrain has a sample every metre.
+    World(int animals, float side) {
+        const int samples = static_cast<int>(side) + 1;
         RegisterAllTypes();
         Runtime::Options options;
         options.prefs = std::make_unique<MemoryPrefs>();
@@ -85,12 +94,12 @@ struct World {
 
         Entity* ground = Entity::Create("Ground");
         auto* terrain = ground->AddComponent<Terrain>();
-        terrain->SetSize({kSide, 20, kSide});
-        std::vector<float> heights(static_cast<size_t>(kSamples) * kSamples);
-        for (int z = 0; z < kSamples; ++z)
-            for (int x = 0; x < kSamples; ++x)
-                heights[static_cast<size_t>(z) * kSamples + x] = GroundHeight(x, z);
-        terrain->SetHeights(kSamples, std::move(heights));
+        terrain->SetSize({side, 20, side});
+        std::vector<float> heights(static_cast<size_t>(samples) * samples);
+        for (int z = 0; z < samples; ++z)
+            for (int x = 0; x < samples; ++x)
+                heights[static_cast<size_t>(z) * samples + x] = GroundHeight(x, z);
+        terrain->SetHeights(samples, std::move(heights));
         ground->AddComponent<TerrainCollider>();
         NavMesh::Build();
 
@@ -104,7 +113,7 @@ struct World {
         food->current_value.ConstantValue = 1e9f;
 
         std::minstd_rand random(11);
-        std::uniform_real_distribution<float> spot(40.0f, kSide - 40.0f);
+        std::uniform_real_distribution<float> spot(40.0f, side - 40.0f);
         for (int i = 0; i < animals; ++i) {
             Entity* animal = Entity::Create("Animal");
             const float x = spot(random), z = spot(random);
@@ -117,7 +126,9 @@ struct World {
             consumer->_stat = food;
             consumer->consume_time.ConstantValue = 5.0f;
             consumer->consumeValue.ConstantValue = 1.0f;
-            animal->AddComponent<Wander>()->seed = static_cast<unsigned>(i + 1);
+            auto* wander = animal->AddComponent<Wander>();
+            wander->seed = static_cast<unsigned>(i + 1);
+            wander->side = side;
         }
         std::uniform_real_distribution<float> offset(-15.0f, 15.0f);
         for (int i = 0; i < animals / 5; ++i) {
@@ -145,9 +156,9 @@ struct World {
     std::unique_ptr<Runtime> runtime;
 };
 
-void BM_World(benchmark::State& state) {
+void RunWorld(benchmark::State& state, float side) {
     const int animals = static_cast<int>(state.range(0));
-    World world(animals);
+    World world(animals, side);
     double firstSecondMax = 0;
     for (int frame = 0; frame < 60; ++frame)
         firstSecondMax = std::max(firstSecondMax, world.Frame());
@@ -166,7 +177,23 @@ void BM_World(benchmark::State& state) {
     state.counters["maxMs"] = frames.back();
     state.counters["maxOverMedian"] = frames.back() / median;
     state.counters["firstSecondMaxMs"] = firstSecondMax;
+    state.counters["sideM"] = side;
+}
+
+void BM_World(benchmark::State& state) {
+    RunWorld(state, kSide);
 }
 BENCHMARK(BM_World)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_WorldConstantDensity(benchmark::State& state) {
+    // The side that keeps 1,000 animals per 512 m square, to the whole metre.
+    RunWorld(state, std::round(kSide * std::sqrt(static_cast<float>(state.range(0)) / 1000.0f)));
+}
+BENCHMARK(BM_WorldConstantDensity)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 } // namespace

@@ -33,7 +33,15 @@ struct ColliderProxy {
     std::vector<float> heights; // heightfield samples in metres, kept alive for the shape
     float fieldMiddle = 0;      // heightfield: the height its shape is centred on, metres
     int fieldResolution = 0;    // heightfield: samples along each side
-    uint64_t poseVersion = 0;   // the transform's hierarchyVersion() at the last pose update
+    // The same samples again in tiles of 4 x 4 (one cache line) for 3 x 3 cells, neighbouring tiles
+    // sharing their border samples: a ray along the up axis reads its cell's four corners from one line
+    // where rows of a large field are far apart.
+    struct alignas(64) FieldTile {
+        float heights[16];
+    };
+    std::vector<FieldTile> fieldTiles;
+    int fieldTilesPerSide = 0;
+    uint64_t poseVersion = 0; // the transform's hierarchyVersion() at the last pose update
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> query;
     std::unique_ptr<btCollisionObject> solid;
@@ -62,6 +70,7 @@ namespace {
 constexpr float kMaxRayLength = 100000.0f; // "unlimited" rays stop at 100 km
 constexpr int kStaticTag = 0;
 constexpr int kBodyTag = 1;
+constexpr int kFieldTileCells = 3; // cells along each side of a heightfield tile
 
 btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -143,6 +152,23 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vec
         // Bullet centres the field on the middle of its height range: the pose moves it back.
         p.fieldMiddle = (lo + top) * 0.5f;
         p.fieldResolution = resolution;
+        const int cells = resolution - 1;
+        const int tiles = (cells + kFieldTileCells - 1) / kFieldTileCells;
+        p.fieldTilesPerSide = tiles;
+        p.fieldTiles.assign(static_cast<size_t>(tiles) * static_cast<size_t>(tiles), {});
+        for (int tz = 0; tz < tiles; ++tz)
+            for (int tx = 0; tx < tiles; ++tx)
+                for (int lz = 0; lz < 4; ++lz)
+                    for (int lx = 0; lx < 4; ++lx) {
+                        // Past the field's last sample (never read) the tile repeats it.
+                        const int x = std::min(tx * kFieldTileCells + lx, resolution - 1);
+                        const int z = std::min(tz * kFieldTileCells + lz, resolution - 1);
+                        p.fieldTiles[static_cast<size_t>(tz) * static_cast<size_t>(tiles) +
+                                     static_cast<size_t>(tx)]
+                            .heights[lz * 4 + lx] =
+                            heights[static_cast<size_t>(z) * static_cast<size_t>(resolution) +
+                                    static_cast<size_t>(x)];
+                    }
         auto field = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, heights.data(), 1.0f,
                                                                  lo, top, 1, PHY_FLOAT, true);
         field->setLocalScaling(btVector3(size.x / static_cast<float>(resolution - 1), 1.0f,
@@ -213,7 +239,7 @@ struct PhysicsWorld::Impl {
         queries.addCollisionObject(p.query.get());
         btVector3 lo, hi;
         p.shape->getAabb(p.query->getWorldTransform(), lo, hi);
-        p.gridSlot = grid.Add(p.query.get(), p.entity, lo, hi);
+        p.gridSlot = grid.Add(p.query.get(), p.entity, p.trigger, lo, hi);
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
         if (p.trigger) return;
         if (p.body) {
@@ -418,10 +444,13 @@ struct PhysicsWorld::Impl {
             return true;
         const int ix = static_cast<int>(gx), iz = static_cast<int>(gz);
         const float u = gx - static_cast<float>(ix), v = gz - static_cast<float>(iz);
-        const auto at = [&](int x, int z) {
-            return p->heights[static_cast<size_t>(z) * static_cast<size_t>(samples) + static_cast<size_t>(x)];
-        };
-        const float h00 = at(ix, iz), h10 = at(ix + 1, iz), h01 = at(ix, iz + 1), h11 = at(ix + 1, iz + 1);
+        const int tx = ix / kFieldTileCells, tz = iz / kFieldTileCells;
+        const float* tile =
+            p->fieldTiles[static_cast<size_t>(tz) * static_cast<size_t>(p->fieldTilesPerSide) +
+                          static_cast<size_t>(tx)]
+                .heights +
+            (iz - tz * kFieldTileCells) * 4 + (ix - tx * kFieldTileCells);
+        const float h00 = tile[0], h10 = tile[1], h01 = tile[4], h11 = tile[5];
         const float sx = scale.x(), sz = scale.z();
         float height;
         btVector3 normal;
@@ -462,7 +491,8 @@ struct PhysicsWorld::Impl {
     void ContactTest(btCollisionObject* probe, btCollisionWorld::ContactResultCallback& callback) {
         btVector3 lo, hi;
         probe->getCollisionShape()->getAabb(probe->getWorldTransform(), lo, hi);
-        const auto test = [&](btCollisionObject* other, const void*) {
+        const auto test = [&](const QueryGrid::Candidate& candidate) {
+            btCollisionObject* other = candidate.object;
             if (other != probe && callback.needsCollision(other->getBroadphaseHandle()))
                 queries.contactPairTest(probe, other, callback);
         };
@@ -822,10 +852,13 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     const bool vertical = from.x() == to.x() && from.z() == to.z();
     // The colliders of the ignored entity itself are passed over before the filter reaches for them.
     const Entity* ignored = callback.ignored ? &callback.ignored->entity() : nullptr;
-    const auto test = [&](btCollisionObject* object, const void* owner) {
-        if (ignored && owner == ignored) return;
-        if (callback.m_closestHitFraction == 0 || !callback.needsCollision(object->getBroadphaseHandle()))
-            return;
+    const auto test = [&](const QueryGrid::Candidate& candidate) {
+        if ((ignored && candidate.owner == ignored) || callback.m_closestHitFraction == 0) return;
+        // The ray's filter (needsCollision) from what the grid keeps, without a trip through the object.
+        if (candidate.trigger && !callback.hitTriggers) return;
+        const auto& entity = *static_cast<const Entity*>(candidate.owner);
+        if (!LayerAllowed(entity, callback.mask) || (ignored && entity.IsChildOf(*ignored))) return;
+        btCollisionObject* object = candidate.object;
         if (vertical && Impl::RayAlongFieldAxis(*object, from, to, callback)) return;
         btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                         object->getWorldTransform(), callback);

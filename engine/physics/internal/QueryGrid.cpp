@@ -18,85 +18,92 @@ int32_t CellIndex(float coordinate) {
     return static_cast<float>(index) > cells ? index - 1 : index;
 }
 
+size_t Hash(uint64_t key) {
+    key *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(key ^ (key >> 29));
+}
+
 } // namespace
 
-bool QueryGrid::CellsOf(const btVector3& lo, const btVector3& hi, int64_t maxCells, Range& range) {
+bool QueryGrid::CellsOf(const float lo[3], const float hi[3], int64_t maxCells, Range& range) {
     for (int axis : {0, 2})
         if (!(std::fabs(lo[axis]) < kMaxCoordinate && std::fabs(hi[axis]) < kMaxCoordinate) ||
             !(lo[axis] <= hi[axis]))
             return false;
-    range.x0 = CellIndex(lo.x());
-    range.z0 = CellIndex(lo.z());
-    range.x1 = CellIndex(hi.x());
-    range.z1 = CellIndex(hi.z());
+    range.x0 = CellIndex(lo[0]);
+    range.z0 = CellIndex(lo[2]);
+    range.x1 = CellIndex(hi[0]);
+    range.z1 = CellIndex(hi[2]);
     const int64_t cells =
         (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
     return cells <= maxCells;
 }
 
-uint64_t QueryGrid::Key(int32_t x, int32_t z) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
+uint64_t QueryGrid::Key(int32_t chunkX, int32_t chunkZ) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(chunkX)) << 32) | static_cast<uint32_t>(chunkZ);
 }
 
-namespace {
-size_t Hash(uint64_t key) {
-    key *= 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(key ^ (key >> 29));
+bool QueryGrid::Meets(const Item& item, const float lo[3], const float hi[3]) {
+    return item.lo[0] <= hi[0] && lo[0] <= item.hi[0] && item.lo[1] <= hi[1] && lo[1] <= item.hi[1] &&
+           item.lo[2] <= hi[2] && lo[2] <= item.hi[2];
 }
-} // namespace
 
-QueryGrid::Cell* QueryGrid::FindCell(uint64_t key) {
-    if (cells_.empty()) return nullptr;
-    const size_t mask = cells_.size() - 1;
+QueryGrid::ChunkRef* QueryGrid::FindChunk(uint64_t key) {
+    if (table_.empty()) return nullptr;
+    const size_t mask = table_.size() - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        Cell& cell = cells_[i];
-        if (!cell.used) return nullptr;
-        if (cell.key == key) return &cell;
+        ChunkRef& ref = table_[i];
+        if (ref.chunk == kNone) return nullptr;
+        if (ref.key == key) return &ref;
     }
 }
 
-QueryGrid::Cell& QueryGrid::CellFor(uint64_t key) {
+QueryGrid::ChunkRef& QueryGrid::ChunkFor(uint64_t key) {
+    if (ChunkRef* ref = FindChunk(key)) return *ref;
     // At most half full, so that probes stay short and always end.
-    if ((usedCells_ + 1) * 2 > cells_.size()) {
+    if ((usedRefs_ + 1) * 2 > table_.size()) {
         size_t live = 1;
-        for (const Cell& cell : cells_)
-            live += cell.used && cell.count > 0;
+        for (const ChunkRef& ref : table_)
+            live += ref.chunk != kNone && ref.count > 0;
         size_t capacity = 64;
         while (capacity < live * 4)
             capacity *= 2;
         Rehash(capacity);
     }
-    const size_t mask = cells_.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        Cell& cell = cells_[i];
-        if (!cell.used) {
-            cell.used = true;
-            cell.key = key;
-            ++usedCells_;
-            return cell;
-        }
-        if (cell.key == key) return cell;
+    uint32_t chunk;
+    if (freeChunks_.empty()) {
+        chunk = static_cast<uint32_t>(chunks_.size());
+        chunks_.emplace_back();
+    } else {
+        chunk = freeChunks_.back();
+        freeChunks_.pop_back();
     }
+    const size_t mask = table_.size() - 1;
+    size_t i = Hash(key) & mask;
+    while (table_[i].chunk != kNone)
+        i = (i + 1) & mask;
+    table_[i] = ChunkRef{key, chunk, 0};
+    ++usedRefs_;
+    return table_[i];
 }
 
 void QueryGrid::Rehash(size_t capacity) {
-    // Cells that emptied out are dropped here.
-    std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(capacity));
-    usedCells_ = 0;
+    // Chunks that emptied out are dropped here; their cells are all empty and hold no blocks.
+    std::vector<ChunkRef> old = std::exchange(table_, std::vector<ChunkRef>(capacity));
+    usedRefs_ = 0;
     const size_t mask = capacity - 1;
-    for (Cell& cell : old) {
-        if (!cell.used || cell.count == 0) continue;
-        size_t i = Hash(cell.key) & mask;
-        while (cells_[i].used)
+    for (const ChunkRef& ref : old) {
+        if (ref.chunk == kNone) continue;
+        if (ref.count == 0) {
+            freeChunks_.push_back(ref.chunk);
+            continue;
+        }
+        size_t i = Hash(ref.key) & mask;
+        while (table_[i].chunk != kNone)
             i = (i + 1) & mask;
-        cells_[i] = std::move(cell);
-        ++usedCells_;
+        table_[i] = ref;
+        ++usedRefs_;
     }
-}
-
-bool QueryGrid::Meets(const Item& item, const btVector3& lo, const btVector3& hi) {
-    return item.lo.x() <= hi.x() && lo.x() <= item.hi.x() && item.lo.y() <= hi.y() && lo.y() <= item.hi.y() &&
-           item.lo.z() <= hi.z() && lo.z() <= item.hi.z();
 }
 
 uint32_t QueryGrid::NextStamp() {
@@ -109,33 +116,94 @@ uint32_t QueryGrid::NextStamp() {
     return stamp_;
 }
 
-uint32_t QueryGrid::Add(btCollisionObject* object, const void* owner, const btVector3& lo,
+uint32_t& QueryGrid::SlotAt(Cell& cell, uint32_t i) {
+    if (i < Cell::kInline) return cell.slots[i];
+    i -= Cell::kInline;
+    uint32_t b = cell.overflow;
+    for (; i >= Block::kSlots; i -= Block::kSlots)
+        b = blocks_[b].next;
+    return blocks_[b].slots[i];
+}
+
+void QueryGrid::Push(Cell& cell, uint32_t slot) {
+    const uint32_t i = cell.count;
+    if (i >= Cell::kInline && (i - Cell::kInline) % Block::kSlots == 0) {
+        // A new block at the end of the chain.
+        uint32_t block;
+        if (freeBlock_ != kNone) {
+            block = freeBlock_;
+            freeBlock_ = blocks_[block].next;
+        } else {
+            block = static_cast<uint32_t>(blocks_.size());
+            blocks_.emplace_back();
+        }
+        blocks_[block].next = kNone;
+        if (i == Cell::kInline) {
+            cell.overflow = block;
+        } else {
+            uint32_t last = cell.overflow;
+            while (blocks_[last].next != kNone)
+                last = blocks_[last].next;
+            blocks_[last].next = block;
+        }
+    }
+    ++cell.count;
+    SlotAt(cell, i) = slot;
+}
+
+void QueryGrid::Erase(Cell& cell, uint32_t slot) {
+    // The last slot takes the place of the one leaving.
+    uint32_t at = 0;
+    while (SlotAt(cell, at) != slot)
+        ++at;
+    const uint32_t last = cell.count - 1;
+    SlotAt(cell, at) = SlotAt(cell, last);
+    cell.count = last;
+    if (last < Cell::kInline || (last - Cell::kInline) % Block::kSlots != 0) return;
+    // The last block is empty now: back to the free chain.
+    uint32_t* link = &cell.overflow;
+    while (blocks_[*link].next != kNone)
+        link = &blocks_[*link].next;
+    blocks_[*link].next = freeBlock_;
+    freeBlock_ = *link;
+    *link = kNone;
+}
+
+uint32_t QueryGrid::Add(btCollisionObject* object, const void* owner, bool trigger, const btVector3& lo,
                         const btVector3& hi) {
     uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<uint32_t>(items_.size());
         items_.emplace_back();
+        placements_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
         items_[slot] = Item{};
+        placements_[slot] = Placement{};
     }
     Item& item = items_[slot];
     item.object = object;
     item.owner = owner;
-    item.lo = lo;
-    item.hi = hi;
+    item.trigger = trigger;
+    for (int axis = 0; axis < 3; ++axis) {
+        item.lo[axis] = lo[axis];
+        item.hi[axis] = hi[axis];
+    }
     Place(slot);
     return slot;
 }
 
 void QueryGrid::Move(uint32_t slot, const btVector3& lo, const btVector3& hi) {
     Item& item = items_[slot];
-    item.lo = lo;
-    item.hi = hi;
+    for (int axis = 0; axis < 3; ++axis) {
+        item.lo[axis] = lo[axis];
+        item.hi[axis] = hi[axis];
+    }
+    const Placement& placement = placements_[slot];
     Range range;
-    const bool wide = !CellsOf(lo, hi, kMaxItemCells, range);
-    if (wide == item.wide && (wide || range == item.cells)) return;
+    const bool wide = !CellsOf(item.lo, item.hi, kMaxItemCells, range);
+    if (wide == placement.wide && (wide || range == placement.cells)) return;
     Unplace(slot);
     Place(slot);
 }
@@ -147,53 +215,45 @@ void QueryGrid::Remove(uint32_t slot) {
 }
 
 void QueryGrid::Place(uint32_t slot) {
-    Item& item = items_[slot];
+    Placement& placement = placements_[slot];
     Range range;
-    item.wide = !CellsOf(item.lo, item.hi, kMaxItemCells, range);
-    if (item.wide) {
-        item.cells = Range{};
-        item.wideIndex = static_cast<uint32_t>(wide_.size());
+    placement.wide = !CellsOf(items_[slot].lo, items_[slot].hi, kMaxItemCells, range);
+    if (placement.wide) {
+        placement.cells = Range{};
+        placement.wideIndex = static_cast<uint32_t>(wide_.size());
         wide_.push_back(slot);
         return;
     }
-    item.cells = range;
+    placement.cells = range;
     for (int32_t x = range.x0; x <= range.x1; ++x)
         for (int32_t z = range.z0; z <= range.z1; ++z) {
-            Cell& cell = CellFor(Key(x, z));
-            if (cell.count < Cell::kInline)
-                cell.slots[cell.count] = slot;
-            else
-                cell.overflow.push_back(slot);
-            ++cell.count;
+            // ChunkFor may rebuild the table: the entry is found again for every cell.
+            ChunkRef& ref = ChunkFor(Key(x >> kChunkShift, z >> kChunkShift));
+            ++ref.count;
+            Push(chunks_[ref.chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
+                 slot);
         }
 }
 
 void QueryGrid::Unplace(uint32_t slot) {
-    Item& item = items_[slot];
-    if (item.wide) {
+    Placement& placement = placements_[slot];
+    if (placement.wide) {
         const uint32_t last = wide_.back();
-        wide_[item.wideIndex] = last;
-        items_[last].wideIndex = item.wideIndex;
+        wide_[placement.wideIndex] = last;
+        placements_[last].wideIndex = placement.wideIndex;
         wide_.pop_back();
-        item.wide = false;
+        placement.wide = false;
         return;
     }
-    const Range range = item.cells;
+    const Range range = placement.cells;
     for (int32_t x = range.x0; x <= range.x1; ++x)
         for (int32_t z = range.z0; z <= range.z1; ++z) {
-            Cell& cell = *FindCell(Key(x, z));
-            // The last slot takes the place of the one leaving.
-            uint32_t at = 0;
-            while (cell.At(at) != slot)
-                ++at;
-            const uint32_t last = cell.At(cell.count - 1);
-            if (at < Cell::kInline)
-                cell.slots[at] = last;
-            else
-                cell.overflow[at - Cell::kInline] = last;
-            if (--cell.count >= Cell::kInline) cell.overflow.pop_back();
+            ChunkRef& ref = *FindChunk(Key(x >> kChunkShift, z >> kChunkShift));
+            --ref.count;
+            Erase(chunks_[ref.chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
+                  slot);
         }
-    item.cells = Range{};
+    placement.cells = Range{};
 }
 
 } // namespace Engine

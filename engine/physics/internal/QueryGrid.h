@@ -1,6 +1,7 @@
 #pragma once
 
 #include <LinearMath/btVector3.h>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,88 +14,162 @@ namespace Engine {
 /// cells under it, where a bounding tree that every moved collider reshapes each step costs a descent
 /// through the whole tree. Objects wider than a few cells (terrains, large floors) are kept apart and
 /// met by every query.
+///
+/// Crowds make this memory-bound, so the layout is about cache lines: cells are 32 bytes and grouped in
+/// chunks of 4 x 4 neighbours (a probe reads a few adjacent lines, not one line per cell of a large
+/// table), and each object's bounds, owner and trigger flag sit in one compact entry, so a candidate the
+/// query rejects is never followed out of the grid's memory.
 class QueryGrid {
 public:
-    /// Adds an object with what it belongs to and its world bounds; the returned slot names it until it
-    /// is removed.
-    uint32_t Add(btCollisionObject* object, const void* owner, const btVector3& lo, const btVector3& hi);
+    /// What a query is told of each object it meets.
+    struct Candidate {
+        btCollisionObject* object;
+        const void* owner;
+        bool trigger;
+    };
+
+    /// Adds an object with what it belongs to, whether it is a trigger, and its world bounds; the returned
+    /// slot names it until it is removed.
+    uint32_t Add(btCollisionObject* object, const void* owner, bool trigger, const btVector3& lo,
+                 const btVector3& hi);
     /// New bounds for the object in that slot.
     void Move(uint32_t slot, const btVector3& lo, const btVector3& hi);
     void Remove(uint32_t slot);
 
-    /// Calls `visit(object, owner)` once for every object whose bounds meet the box [lo, hi]. Returns false,
-    /// visiting nothing, when the box covers more cells than a short ray or a small probe does, or when
-    /// so many objects are too wide for the grid that a tree answers the query better.
+    /// Calls `visit(const Candidate&)` once for every object whose bounds meet the box [lo, hi]. Returns
+    /// false, visiting nothing, when the box covers more cells than a short ray or a small probe does, or
+    /// when so many objects are too wide for the grid that a tree answers the query better.
     template <class Visit>
     bool Query(const btVector3& lo, const btVector3& hi, Visit&& visit);
 
 private:
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    static constexpr int32_t kChunkShift = 2; // chunks of (1 << 2) x (1 << 2) cells
+    static constexpr int32_t kChunkSide = 1 << kChunkShift;
+
     struct Range {
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1; // an empty range for wide objects
         bool operator==(const Range&) const = default;
     };
+    // What a query reads of an object: 48 bytes.
     struct Item {
-        btVector3 lo, hi;
-        btCollisionObject* object = nullptr;
+        float lo[3] = {}, hi[3] = {};
+        uint32_t stamp = 0; // the last query over several cells that met it
+        bool trigger = false;
         const void* owner = nullptr; // lets a query pass over an owner's objects without reaching them
-        uint32_t stamp = 0;          // the last query that met it
-        uint32_t wideIndex = 0;      // in wide_
+        btCollisionObject* object = nullptr;
+    };
+    // Where an object is kept, read only when it moves or goes.
+    struct Placement {
         Range cells;
+        uint32_t wideIndex = 0; // in wide_
         bool wide = false;
     };
-    // One cell of an open-addressed table: a few slots inline (one cache line for the usual cell), more
-    // in `overflow`. Cells that empty out stay until the table is rebuilt, so a mover going back and
-    // forth over a border allocates nothing.
+    // A few slots inline, further ones in a chain of overflow blocks.
     struct Cell {
         static constexpr uint32_t kInline = 6;
-        uint64_t key = 0;
-        bool used = false; // holds a key (and stays so when its last slot leaves)
         uint32_t count = 0;
+        uint32_t overflow = kNone; // first block in blocks_
         uint32_t slots[kInline] = {};
-        std::vector<uint32_t> overflow;
-        [[nodiscard]] uint32_t At(uint32_t i) const { return i < kInline ? slots[i] : overflow[i - kInline]; }
+    };
+    struct Block {
+        static constexpr uint32_t kSlots = 7;
+        uint32_t next = kNone;
+        uint32_t slots[kSlots] = {};
+    };
+    struct alignas(64) Chunk {
+        Cell cells[kChunkSide * kChunkSide];
+    };
+    // An open-addressed table entry. Chunks that empty out stay until the table is rebuilt, so a mover
+    // going back and forth over a border allocates nothing.
+    struct ChunkRef {
+        uint64_t key = 0;
+        uint32_t chunk = kNone; // in chunks_; kNone marks a free entry
+        uint32_t count = 0;     // slots held by its cells
     };
 
     /// The cells under the box, when they are finite and at most `maxCells`.
-    static bool CellsOf(const btVector3& lo, const btVector3& hi, int64_t maxCells, Range& range);
-    static uint64_t Key(int32_t x, int32_t z);
-    static bool Meets(const Item& item, const btVector3& lo, const btVector3& hi);
-    [[nodiscard]] Cell* FindCell(uint64_t key);
-    Cell& CellFor(uint64_t key);
+    static bool CellsOf(const float lo[3], const float hi[3], int64_t maxCells, Range& range);
+    static uint64_t Key(int32_t chunkX, int32_t chunkZ);
+    static bool Meets(const Item& item, const float lo[3], const float hi[3]);
+    [[nodiscard]] ChunkRef* FindChunk(uint64_t key);
+    ChunkRef& ChunkFor(uint64_t key);
     void Rehash(size_t capacity);
     void Place(uint32_t slot);
     void Unplace(uint32_t slot);
+    void Push(Cell& cell, uint32_t slot);
+    void Erase(Cell& cell, uint32_t slot);
+    uint32_t& SlotAt(Cell& cell, uint32_t i);
     uint32_t NextStamp();
+    template <class Visit>
+    void VisitCell(const Cell& cell, const float lo[3], const float hi[3], uint32_t stamp, Visit& visit);
 
     std::vector<Item> items_;
+    std::vector<Placement> placements_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Cell> cells_; // a power of two in size, or empty
-    size_t usedCells_ = 0;    // cells with a key, empty ones included
+    std::vector<ChunkRef> table_; // a power of two in size, or empty
+    size_t usedRefs_ = 0;         // entries holding a chunk, empty chunks included
+    std::vector<Chunk> chunks_;
+    std::vector<uint32_t> freeChunks_;
+    std::vector<Block> blocks_;
+    uint32_t freeBlock_ = kNone; // a chain through Block::next
     std::vector<uint32_t> wide_;
     uint32_t stamp_ = 0;
 };
 
 template <class Visit>
-bool QueryGrid::Query(const btVector3& lo, const btVector3& hi, Visit&& visit) {
+void QueryGrid::VisitCell(const Cell& cell, const float lo[3], const float hi[3], uint32_t stamp,
+                          Visit& visit) {
+    // The visit may not change the grid: queries do not move colliders.
+    const auto meet = [&](uint32_t slot) {
+        Item& item = items_[slot];
+        if (stamp != 0) {
+            if (item.stamp == stamp) return;
+            item.stamp = stamp;
+        }
+        if (Meets(item, lo, hi)) visit(Candidate{item.object, item.owner, item.trigger});
+    };
+    const uint32_t inlineCount = cell.count < Cell::kInline ? cell.count : Cell::kInline;
+    for (uint32_t i = 0; i < inlineCount; ++i)
+        meet(cell.slots[i]);
+    uint32_t left = cell.count - inlineCount;
+    for (uint32_t b = cell.overflow; left > 0; b = blocks_[b].next) {
+        const Block& block = blocks_[b];
+        const uint32_t n = left < Block::kSlots ? left : Block::kSlots;
+        for (uint32_t i = 0; i < n; ++i)
+            meet(block.slots[i]);
+        left -= n;
+    }
+}
+
+template <class Visit>
+bool QueryGrid::Query(const btVector3& boxLo, const btVector3& boxHi, Visit&& visit) {
     constexpr size_t kMaxWide = 64;
     constexpr int64_t kMaxQueryCells = 64; // a 10 m detection sphere still asks the grid
+    const float lo[3] = {boxLo.x(), boxLo.y(), boxLo.z()}, hi[3] = {boxHi.x(), boxHi.y(), boxHi.z()};
     Range range;
     if (wide_.size() > kMaxWide || !CellsOf(lo, hi, kMaxQueryCells, range)) return false;
-    const uint32_t stamp = NextStamp();
-    for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z) {
-            Cell* cell = FindCell(Key(x, z));
-            if (!cell) continue;
-            // The visit may not change the grid: queries do not move colliders.
-            for (uint32_t i = 0; i < cell->count; ++i) {
-                Item& item = items_[cell->At(i)];
-                if (item.stamp == stamp) continue;
-                item.stamp = stamp;
-                if (Meets(item, lo, hi)) visit(item.object, item.owner);
+    // Within one cell an object is met once; over several, stamps keep it so.
+    const uint32_t stamp = range.x0 == range.x1 && range.z0 == range.z1 ? 0 : NextStamp();
+    if (!table_.empty())
+        for (int32_t cx = range.x0 >> kChunkShift; cx <= range.x1 >> kChunkShift; ++cx)
+            for (int32_t cz = range.z0 >> kChunkShift; cz <= range.z1 >> kChunkShift; ++cz) {
+                const ChunkRef* ref = FindChunk(Key(cx, cz));
+                if (!ref || ref->count == 0) continue;
+                const Chunk& chunk = chunks_[ref->chunk];
+                const int32_t x0 = std::max(range.x0, cx * kChunkSide),
+                              x1 = std::min(range.x1, cx * kChunkSide + kChunkSide - 1);
+                const int32_t z0 = std::max(range.z0, cz * kChunkSide),
+                              z1 = std::min(range.z1, cz * kChunkSide + kChunkSide - 1);
+                for (int32_t x = x0; x <= x1; ++x)
+                    for (int32_t z = z0; z <= z1; ++z)
+                        VisitCell(chunk.cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
+                                  lo, hi, stamp, visit);
             }
-        }
-    for (const uint32_t slot : wide_)
-        if (Meets(items_[slot], lo, hi)) visit(items_[slot].object, items_[slot].owner);
+    for (const uint32_t slot : wide_) {
+        const Item& item = items_[slot];
+        if (Meets(item, lo, hi)) visit(Candidate{item.object, item.owner, item.trigger});
+    }
     return true;
 }
 
