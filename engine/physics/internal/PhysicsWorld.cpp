@@ -203,6 +203,7 @@ struct PhysicsWorld::Impl {
     // the query world's tree, so moved colliders reach the tree when such a query comes, not every step.
     QueryGrid grid;
     std::vector<ColliderProxy*> treeStale;
+    std::vector<ColliderProxy*> fields; // live heightfields, whose samples a ray along the up axis reads
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
@@ -240,6 +241,7 @@ struct PhysicsWorld::Impl {
         btVector3 lo, hi;
         p.shape->getAabb(p.query->getWorldTransform(), lo, hi);
         p.gridSlot = grid.Add(p.query.get(), p.entity, p.trigger, lo, hi);
+        if (p.desc.kind == ColliderShape::Kind::Heightfield) fields.push_back(&p);
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
         if (p.trigger) return;
         if (p.body) {
@@ -263,6 +265,7 @@ struct PhysicsWorld::Impl {
         if (p.query) {
             queries.removeCollisionObject(p.query.get());
             grid.Remove(p.gridSlot);
+            std::erase(fields, &p);
         }
         if (p.treeStale) {
             ColliderProxy* last = treeStale.back();
@@ -423,6 +426,34 @@ struct PhysicsWorld::Impl {
         return body ? body->stepVelocity : Vector3::zero();
     }
 
+    /// Where a point lies over a heightfield's samples: its cell's four corners (h00 and h10 at [0] and
+    /// [1], h01 and h11 at [4] and [5]; null when the point is off the field) and its place in the cell.
+    struct FieldSpot {
+        const float* corners = nullptr;
+        float u = 0, v = 0;
+    };
+    /// False when the field's scale leaves its cells undefined (its shape's own ray test answers then).
+    static bool LocateOnField(const ColliderProxy& p, const btVector3& at, FieldSpot& spot) {
+        const btVector3& scale = p.shape->getLocalScaling();
+        const int cells = p.fieldResolution - 1;
+        if (!(scale.x() > 0 && scale.z() > 0) || cells < 1) return false;
+        const btVector3& origin = p.query->getWorldTransform().getOrigin();
+        const float half = static_cast<float>(cells) * 0.5f;
+        const float gx = (at.x() - origin.x()) / scale.x() + half;
+        const float gz = (at.z() - origin.z()) / scale.z() + half;
+        if (!(gx >= 0 && gz >= 0 && gx < static_cast<float>(cells) && gz < static_cast<float>(cells)))
+            return true;
+        const int ix = static_cast<int>(gx), iz = static_cast<int>(gz);
+        spot.u = gx - static_cast<float>(ix);
+        spot.v = gz - static_cast<float>(iz);
+        const int tx = ix / kFieldTileCells, tz = iz / kFieldTileCells;
+        spot.corners = p.fieldTiles[static_cast<size_t>(tz) * static_cast<size_t>(p.fieldTilesPerSide) +
+                                    static_cast<size_t>(tx)]
+                           .heights +
+                       (iz - tz * kFieldTileCells) * 4 + (ix - tx * kFieldTileCells);
+        return true;
+    }
+
     /// A ray along the up axis against a heightfield, answered from the samples of the one cell under it:
     /// the cell's two triangles, split and wound as the shape splits them, hit only when the ray crosses
     /// the surface, reported with the normal facing the ray's start, as the shape's own ray test reports
@@ -432,25 +463,14 @@ struct PhysicsWorld::Impl {
                                   Callback& callback) {
         const ColliderProxy* p = ProxyOf(&object);
         if (!p || p->desc.kind != ColliderShape::Kind::Heightfield) return false;
-        const btVector3 scale = p->shape->getLocalScaling();
-        const int samples = p->fieldResolution;
-        const int cells = samples - 1;
-        if (!(scale.x() > 0 && scale.z() > 0) || cells < 1) return false;
+        FieldSpot spot;
+        if (!LocateOnField(*p, from, spot)) return false;
+        if (!spot.corners) return true;
+        const float* tile = spot.corners;
+        const float u = spot.u, v = spot.v;
         const btVector3 origin = object.getWorldTransform().getOrigin();
-        const float half = static_cast<float>(cells) * 0.5f;
-        const float gx = (from.x() - origin.x()) / scale.x() + half;
-        const float gz = (from.z() - origin.z()) / scale.z() + half;
-        if (!(gx >= 0 && gz >= 0 && gx < static_cast<float>(cells) && gz < static_cast<float>(cells)))
-            return true;
-        const int ix = static_cast<int>(gx), iz = static_cast<int>(gz);
-        const float u = gx - static_cast<float>(ix), v = gz - static_cast<float>(iz);
-        const int tx = ix / kFieldTileCells, tz = iz / kFieldTileCells;
-        const float* tile =
-            p->fieldTiles[static_cast<size_t>(tz) * static_cast<size_t>(p->fieldTilesPerSide) +
-                          static_cast<size_t>(tx)]
-                .heights +
-            (iz - tz * kFieldTileCells) * 4 + (ix - tx * kFieldTileCells);
         const float h00 = tile[0], h10 = tile[1], h01 = tile[4], h11 = tile[5];
+        const btVector3& scale = p->shape->getLocalScaling();
         const float sx = scale.x(), sz = scale.z();
         float height;
         btVector3 normal;
@@ -669,8 +689,32 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& p : impl_->colliders)
-        impl_->SyncCollider(*p);
+    // Each collider's proxy, Bullet objects, shape, entity and transform live apart on the heap; in a
+    // large world they have left the caches since the last step. They are fetched a few colliders ahead,
+    // so that their loads overlap instead of following one another.
+    const auto& colliders = impl_->colliders;
+    const size_t count = colliders.size();
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) {
+            const auto* proxy = reinterpret_cast<const char*>(colliders[i + 2 * kAhead].get());
+            for (size_t line = 0; line < sizeof(ColliderProxy); line += 64)
+                __builtin_prefetch(proxy + line);
+        }
+        if (i + kAhead < count) {
+            const ColliderProxy& far = *colliders[i + kAhead];
+            __builtin_prefetch(far.entity);
+            __builtin_prefetch(far.query.get());
+            __builtin_prefetch(far.shape.get());
+            if (far.solid) __builtin_prefetch(far.solid.get());
+        }
+        if (i + kAhead / 2 < count) {
+            const ColliderProxy& near = *colliders[i + kAhead / 2];
+            __builtin_prefetch(&near.entity->transform());
+            __builtin_prefetch(near.collider);
+        }
+        impl_->SyncCollider(*colliders[i]);
+    }
 }
 
 void PhysicsWorld::SceneUnloading(Scene&) {
@@ -866,6 +910,14 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
+    if (vertical && impl_->fields.size() <= 4) {
+        // In a large world the ray's grid cell and the terrain samples under it are far from anything
+        // touched lately: both loads are started at once here instead of one after the other.
+        impl_->grid.Prefetch(from);
+        for (const ColliderProxy* field : impl_->fields)
+            if (Impl::FieldSpot spot; Impl::LocateOnField(*field, from, spot) && spot.corners)
+                __builtin_prefetch(spot.corners);
+    }
     if (from != to && impl_->grid.Query(lo, hi, test)) return;
     impl_->FlushTree();
     impl_->queries.rayTest(from, to, callback);

@@ -106,11 +106,20 @@ void QueryGrid::Rehash(size_t capacity) {
     }
 }
 
+void QueryGrid::Prefetch(const btVector3& at) {
+    const float point[3] = {at.x(), at.y(), at.z()};
+    Range range;
+    if (!CellsOf(point, point, 1, range)) return;
+    const ChunkRef* ref = FindChunk(Key(range.x0 >> kChunkShift, range.z0 >> kChunkShift));
+    if (ref && ref->count > 0)
+        __builtin_prefetch(&chunks_[ref->chunk].cells[(range.x0 & (kChunkSide - 1)) * kChunkSide +
+                                                      (range.z0 & (kChunkSide - 1))]);
+}
+
 uint32_t QueryGrid::NextStamp() {
     if (++stamp_ == 0) {
         // Wrapped: no item may keep a stamp a later query could reuse.
-        for (Item& item : items_)
-            item.stamp = 0;
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
         stamp_ = 1;
     }
     return stamp_;
@@ -175,17 +184,17 @@ uint32_t QueryGrid::Add(btCollisionObject* object, const void* owner, bool trigg
     if (freeSlots_.empty()) {
         slot = static_cast<uint32_t>(items_.size());
         items_.emplace_back();
+        targets_.emplace_back();
+        stamps_.push_back(0);
         placements_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
-        items_[slot] = Item{};
         placements_[slot] = Placement{};
     }
     Item& item = items_[slot];
-    item.object = object;
     item.owner = owner;
-    item.trigger = trigger;
+    targets_[slot] = Target{object, trigger};
     for (int axis = 0; axis < 3; ++axis) {
         item.lo[axis] = lo[axis];
         item.hi[axis] = hi[axis];
@@ -210,7 +219,8 @@ void QueryGrid::Move(uint32_t slot, const btVector3& lo, const btVector3& hi) {
 
 void QueryGrid::Remove(uint32_t slot) {
     Unplace(slot);
-    items_[slot].object = nullptr;
+    items_[slot].owner = nullptr;
+    targets_[slot] = Target{};
     freeSlots_.push_back(slot);
 }
 

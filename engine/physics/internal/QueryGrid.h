@@ -16,9 +16,9 @@ namespace Engine {
 /// met by every query.
 ///
 /// Crowds make this memory-bound, so the layout is about cache lines: cells are 32 bytes and grouped in
-/// chunks of 4 x 4 neighbours (a probe reads a few adjacent lines, not one line per cell of a large
-/// table), and each object's bounds, owner and trigger flag sit in one compact entry, so a candidate the
-/// query rejects is never followed out of the grid's memory.
+/// chunks of 8 x 8 neighbours (a probe reads adjacent lines of one chunk, and the table of chunks stays
+/// small enough to be cached), and each object's bounds and owner sit in a 32-byte entry, so a candidate
+/// the query rejects is never followed out of the grid's memory.
 class QueryGrid {
 public:
     /// What a query is told of each object it meets.
@@ -41,23 +41,27 @@ public:
     /// when so many objects are too wide for the grid that a tree answers the query better.
     template <class Visit>
     bool Query(const btVector3& lo, const btVector3& hi, Visit&& visit);
+    /// Starts loading the cell under a point, for a query about to ask for it.
+    void Prefetch(const btVector3& at);
 
 private:
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
-    static constexpr int32_t kChunkShift = 2; // chunks of (1 << 2) x (1 << 2) cells
+    static constexpr int32_t kChunkShift = 3; // chunks of 8 x 8 cells: a small table even for large worlds
     static constexpr int32_t kChunkSide = 1 << kChunkShift;
 
     struct Range {
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1; // an empty range for wide objects
         bool operator==(const Range&) const = default;
     };
-    // What a query reads of an object: 48 bytes.
+    // What a query reads of every candidate: 32 bytes, two to a cache line.
     struct Item {
         float lo[3] = {}, hi[3] = {};
-        uint32_t stamp = 0; // the last query over several cells that met it
-        bool trigger = false;
         const void* owner = nullptr; // lets a query pass over an owner's objects without reaching them
+    };
+    // What it reads of a candidate whose bounds meet its box.
+    struct Target {
         btCollisionObject* object = nullptr;
+        bool trigger = false;
     };
     // Where an object is kept, read only when it moves or goes.
     struct Placement {
@@ -65,7 +69,7 @@ private:
         uint32_t wideIndex = 0; // in wide_
         bool wide = false;
     };
-    // A few slots inline, further ones in a chain of overflow blocks.
+    // A few slots inline, further ones in a chain of overflow blocks: 32 bytes.
     struct Cell {
         static constexpr uint32_t kInline = 6;
         uint32_t count = 0;
@@ -105,6 +109,8 @@ private:
     void VisitCell(const Cell& cell, const float lo[3], const float hi[3], uint32_t stamp, Visit& visit);
 
     std::vector<Item> items_;
+    std::vector<Target> targets_;
+    std::vector<uint32_t> stamps_; // the last query over several cells that met each object
     std::vector<Placement> placements_;
     std::vector<uint32_t> freeSlots_;
     std::vector<ChunkRef> table_; // a power of two in size, or empty
@@ -122,12 +128,12 @@ void QueryGrid::VisitCell(const Cell& cell, const float lo[3], const float hi[3]
                           Visit& visit) {
     // The visit may not change the grid: queries do not move colliders.
     const auto meet = [&](uint32_t slot) {
-        Item& item = items_[slot];
         if (stamp != 0) {
-            if (item.stamp == stamp) return;
-            item.stamp = stamp;
+            if (stamps_[slot] == stamp) return;
+            stamps_[slot] = stamp;
         }
-        if (Meets(item, lo, hi)) visit(Candidate{item.object, item.owner, item.trigger});
+        const Item& item = items_[slot];
+        if (Meets(item, lo, hi)) visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger});
     };
     const uint32_t inlineCount = cell.count < Cell::kInline ? cell.count : Cell::kInline;
     for (uint32_t i = 0; i < inlineCount; ++i)
@@ -168,7 +174,7 @@ bool QueryGrid::Query(const btVector3& boxLo, const btVector3& boxHi, Visit&& vi
             }
     for (const uint32_t slot : wide_) {
         const Item& item = items_[slot];
-        if (Meets(item, lo, hi)) visit(Candidate{item.object, item.owner, item.trigger});
+        if (Meets(item, lo, hi)) visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger});
     }
     return true;
 }
