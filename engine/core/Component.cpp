@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/EntityWorld.h"
+#include "engine/core/internal/ComponentHeap.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/log/Log.h"
@@ -11,6 +12,13 @@ namespace Engine {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) {
+    return ComponentHeap::Allocate(size);
+}
+void Component::operator delete(void* block, std::size_t size) noexcept {
+    ComponentHeap::Free(block, size);
+}
 
 Transform& Component::transform() const {
     return entity_->transform();
@@ -37,6 +45,13 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
     if (entity_) Lifecycle::RefreshComponent(*this);
+}
+
+void Component::DeclineHook(Hook hook) {
+    if (!(hookMask_ & hook)) return;
+    hookMask_ &= ~hook;
+    if (live_)
+        if (EntityWorld* world = EntityWorld::TryCurrent()) world->OnHookDeclined(*this, hook);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -4,6 +4,8 @@
 #include "engine/object/Ref.h"
 #include "engine/routines/Routine.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,16 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
+
+    // Components are kept together by size (see ComponentHeap), so walks over many of them stream.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
 
     [[nodiscard]] Entity& entity() const { return *entity_; }
     /// The entity's name (a component has no name of its own once it is on an entity).
@@ -85,9 +97,9 @@ protected:
     virtual void Start() {}
     // The default per-frame hooks remove themselves on their first call, so the frame loop only keeps
     // calling the hooks a type overrides.
-    virtual void Update() { hookMask_ &= ~UpdateHook; }
-    virtual void FixedUpdate() { hookMask_ &= ~FixedUpdateHook; }
-    virtual void LateUpdate() { hookMask_ &= ~LateUpdateHook; }
+    virtual void Update() { DeclineHook(UpdateHook); }
+    virtual void FixedUpdate() { DeclineHook(FixedUpdateHook); }
+    virtual void LateUpdate() { DeclineHook(LateUpdateHook); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -109,6 +121,7 @@ private:
     friend class ContentLoader;
 
     enum Hook : unsigned { UpdateHook = 1, FixedUpdateHook = 2, LateUpdateHook = 4 };
+    void DeclineHook(Hook hook);
 
     Entity* entity_ = nullptr;
     unsigned hookMask_ = UpdateHook | FixedUpdateHook | LateUpdateHook;

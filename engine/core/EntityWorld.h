@@ -35,10 +35,13 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class Component;
 
     /// A component became live, or stopped being live (the per-frame hooks follow this).
     virtual void OnBecameLive(Component& component) = 0;
     virtual void OnLeftLive(Component& component) = 0;
+    /// A live component's type turned out not to override a per-frame hook (`hook`: its bit).
+    virtual void OnHookDeclined(Component& component, unsigned hook) = 0;
     /// `parent` (null: the scene's roots) holds retired children or components to sweep out.
     virtual void MarkForSweep(Entity* parent) = 0;
     /// Frees retired objects once the outermost engine walk has ended.

@@ -152,51 +152,67 @@ void Runtime::RunStarts() {
         if (component->started_) continue;
         if (!component->live_) continue; // it starts when it is live again
         component->started_ = true;
+        // Its entries were made when it became live, in live order; from now on they are walked.
+        for (unsigned slot = 0; slot < 3; ++slot) {
+            std::vector<HookEntry>& entries = hooks_[slot].entries;
+            const uint32_t at = component->hookOrder_[slot];
+            if (at < entries.size() && entries[at].component == component) entries[at].started = true;
+        }
         component->Start();
     }
 }
 
 namespace {
 constexpr unsigned kHookBits[3] = {1, 2, 4}; // Component::UpdateHook, FixedUpdateHook, LateUpdateHook
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchAhead = 16;
 constexpr size_t kPrefetchFrom = 4096;
 unsigned HookSlot(unsigned hook) {
     return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
 }
 } // namespace
 
-void Runtime::RunUpdates(unsigned hook) {
-    const unsigned slot = HookSlot(hook);
-    HookList& list = hooks_[slot];
-    // Components that become live during the walk are appended and wait for their Start.
-    const size_t count = list.components.size();
-    // Components live wherever they were allocated: in a walk too large for the caches, asking for one
-    // some steps ahead overlaps the waits for memory the walk is otherwise made of.
+template <unsigned Hook>
+void Runtime::WalkHookList(HookList& list) {
+    // Components that become live during the walk are appended and wait for their Start; the entries
+    // may move then, so each step reads its entry afresh.
+    const size_t count = list.entries.size();
+    // In a walk too large for the caches, asking for the object some steps ahead overlaps the waits for
+    // memory the walk is otherwise made of. Only the object's first line is needed: its virtual table
+    // pointer.
     const bool prefetch = count >= kPrefetchFrom;
     for (size_t i = 0; i < count; ++i) {
         if (prefetch && i + kPrefetchAhead < count)
-            if (const Component* ahead = list.components[i + kPrefetchAhead]) {
-                __builtin_prefetch(ahead); // its virtual table pointer
-                __builtin_prefetch(&ahead->started_);
-            }
-        Component* component = list.components[i];
-        if (!component || !component->started_) continue;
-        switch (hook) {
-        case Component::UpdateHook:
-            component->Update();
-            break;
-        case Component::FixedUpdateHook:
-            component->FixedUpdate();
-            break;
-        case Component::LateUpdateHook:
-            component->LateUpdate();
-            break;
-        }
+            __builtin_prefetch(list.entries[i + kPrefetchAhead].component);
+        const HookEntry entry = list.entries[i];
+        if (!entry.component || !entry.started) continue;
+        if constexpr (Hook == Component::UpdateHook)
+            entry.component->Update();
+        else if constexpr (Hook == Component::FixedUpdateHook)
+            entry.component->FixedUpdate();
+        else
+            entry.component->LateUpdate();
         // A type that does not override the hook has just said so: it leaves this list for good.
-        if (list.components[i] == component && !(component->hookMask_ & hook)) {
-            list.components[i] = nullptr;
+        HookEntry& now = list.entries[i];
+        if (now.declined && now.component == entry.component) {
+            now = {};
             ++list.holes;
         }
+    }
+}
+
+void Runtime::RunUpdates(unsigned hook) {
+    const unsigned slot = HookSlot(hook);
+    HookList& list = hooks_[slot];
+    switch (hook) {
+    case Component::UpdateHook:
+        WalkHookList<Component::UpdateHook>(list);
+        break;
+    case Component::FixedUpdateHook:
+        WalkHookList<Component::FixedUpdateHook>(list);
+        break;
+    default:
+        WalkHookList<Component::LateUpdateHook>(list);
+        break;
     }
     CompactHookList(list, slot);
 }
@@ -206,8 +222,8 @@ void Runtime::OnBecameLive(Component& component) {
     live_.push_back(&component);
     for (unsigned slot = 0; slot < 3; ++slot)
         if (component.hookMask_ & kHookBits[slot]) {
-            component.hookOrder_[slot] = static_cast<uint32_t>(hooks_[slot].components.size());
-            hooks_[slot].components.push_back(&component);
+            component.hookOrder_[slot] = static_cast<uint32_t>(hooks_[slot].entries.size());
+            hooks_[slot].entries.push_back({&component, component.started_, false});
         }
     if (!component.started_ && !component.startPending_) {
         component.startPending_ = true;
@@ -221,14 +237,23 @@ void Runtime::OnLeftLive(Component& component) {
         live_[index] = nullptr;
         ++liveHoles_;
     }
-    for (HookList& list : hooks_) {
-        const uint32_t at = component.hookOrder_[&list - hooks_];
-        if (at < list.components.size() && list.components[at] == &component) {
-            list.components[at] = nullptr;
+    for (unsigned slot = 0; slot < 3; ++slot) {
+        HookList& list = hooks_[slot];
+        const uint32_t at = component.hookOrder_[slot];
+        if (at < list.entries.size() && list.entries[at].component == &component) {
+            list.entries[at] = {};
             ++list.holes;
         }
     }
     CompactLiveList();
+}
+
+void Runtime::OnHookDeclined(Component& component, unsigned hook) {
+    const unsigned slot = HookSlot(hook);
+    std::vector<HookEntry>& entries = hooks_[slot].entries;
+    const uint32_t at = component.hookOrder_[slot];
+    // The entry goes after the component's next call of the hook (at once, when that call is this one).
+    if (at < entries.size() && entries[at].component == &component) entries[at].declined = true;
 }
 
 void Runtime::CompactLiveList() {
@@ -247,14 +272,14 @@ void Runtime::CompactLiveList() {
 
 void Runtime::CompactHookList(HookList& list, unsigned slot) {
     // Only between walks (the frame walk is the caller).
-    if (list.holes < 64 || list.holes * 4 < list.components.size()) return;
+    if (list.holes < 64 || list.holes * 4 < list.entries.size()) return;
     size_t out = 0;
-    for (Component* component : list.components)
-        if (component) {
-            component->hookOrder_[slot] = static_cast<uint32_t>(out);
-            list.components[out++] = component;
+    for (const HookEntry& entry : list.entries)
+        if (entry.component) {
+            entry.component->hookOrder_[slot] = static_cast<uint32_t>(out);
+            list.entries[out++] = entry;
         }
-    list.components.resize(out);
+    list.entries.resize(out);
     list.holes = 0;
 }
 

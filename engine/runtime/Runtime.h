@@ -162,13 +162,23 @@ private:
     std::vector<Component*> live_; // in the order components became live; null for those that left
     size_t liveHoles_ = 0;
     // Per hook (Update, FixedUpdate, LateUpdate), the live components that may run it, in live order:
-    // a frame walks only those. Null for those that left or turned out not to override the hook.
+    // a frame walks only those. An entry holds what the walk asks before calling, so the walk reads
+    // nothing but the entries and the called objects. Null for those that left or turned out not to
+    // override the hook.
+    struct HookEntry {
+        Component* component;
+        bool started;  // Start has run: from then on the walk calls the hook
+        bool declined; // the type does not override the hook: the entry goes after this call
+    };
     struct HookList {
-        std::vector<Component*> components;
+        std::vector<HookEntry> entries;
         size_t holes = 0;
     };
     HookList hooks_[3];
+    template <unsigned Hook>
+    static void WalkHookList(HookList& list);
     static void CompactHookList(HookList& list, unsigned slot);
+    void OnHookDeclined(Component& component, unsigned hook) override;
     std::vector<Ref<Component>> pendingStart_;
 
     struct DeferredDestroy {

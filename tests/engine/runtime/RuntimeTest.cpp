@@ -3,7 +3,11 @@
 #include "engine/prefs/internal/SqlitePrefs.h"
 #include "engine/reflect/internal/Inspector.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Engine::Testing;
@@ -11,6 +15,53 @@ using namespace Engine::Testing;
 namespace {
 
 class RuntimeTest : public RuntimeFixture {};
+
+// Writes "<label>.<hook>" for every per-frame hook into a shared journal; `onUpdate` runs inside Update.
+class Walker : public Component {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+    std::string label;
+    std::function<void()> onUpdate;
+
+protected:
+    void Start() override { journal->push_back(label + ".Start"); }
+    void Update() override {
+        journal->push_back(label + ".Update");
+        if (onUpdate) onUpdate();
+    }
+    void FixedUpdate() override { journal->push_back(label + ".Fixed"); }
+    void LateUpdate() override { journal->push_back(label + ".Late"); }
+};
+
+// Overrides only LateUpdate: it leaves the Update and FixedUpdate walks after its first call of each.
+class LateOnly : public Component {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+
+class FrameWalkTest : public RuntimeFixture {
+public:
+    std::vector<std::string> journal;
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        Walker::journal = &journal;
+    }
+    void TearDown() override {
+        runtime_.reset();
+        Walker::journal = nullptr;
+    }
+    Walker* Add(const std::string& label) {
+        auto* walker = Entity::Create(label)->AddComponent<Walker>();
+        walker->label = label;
+        return walker;
+    }
+    // One frame of exactly one fixed step.
+    void Frame() { Step(1, Time::fixedDeltaTime()); }
+    using Journal = std::vector<std::string>;
+};
 
 std::unique_ptr<Runtime> RuntimeOn(const std::string& file) {
     Runtime::Options options;
@@ -108,6 +159,71 @@ TEST_F(RuntimeTest, InspectionListsRegisteredFields) {
     EXPECT_EQ(tree["name"], "E");
     EXPECT_EQ(tree["transform"]["position"], nlohmann::json::array({1.0, 2.0, 3.0}));
     EXPECT_EQ(tree["transform"]["type"], "Engine.Transform");
+}
+
+TEST_F(FrameWalkTest, HooksRunInLiveOrderThroughStartsRemovalsAndReenables) {
+    Walker* a = Add("A");
+    Walker* b = Add("B");
+    Walker* c = Add("C");
+    Frame();
+    EXPECT_EQ(journal, (Journal{"A.Start", "B.Start", "C.Start", "A.Update", "B.Update", "C.Update", "A.Late",
+                                "B.Late", "C.Late"}))
+        << "nothing started yet in the fixed step of the first frame";
+
+    // During the walk: B disables C (later in the list) and A (already walked), re-enables A (now last,
+    // started: it runs LateUpdate this frame) and adds D (it waits for its Start in the next frame).
+    Walker* d = nullptr;
+    bool once = true;
+    b->onUpdate = [&] {
+        if (!std::exchange(once, false)) return;
+        c->SetEnabled(false);
+        a->SetEnabled(false);
+        a->SetEnabled(true);
+        d = Add("D");
+    };
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal,
+              (Journal{"A.Fixed", "B.Fixed", "C.Fixed", "A.Update", "B.Update", "B.Late", "A.Late"}));
+
+    // D starts in its live place: after A (enabled again before D was made) and before C (enabled now).
+    c->SetEnabled(true);
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"B.Fixed", "A.Fixed", "C.Fixed", "D.Start", "B.Update", "A.Update",
+                                "D.Update", "C.Update", "B.Late", "A.Late", "D.Late", "C.Late"}));
+    ASSERT_NE(d, nullptr);
+}
+
+TEST_F(FrameWalkTest, ComponentsWithoutAHookLeaveItsWalkAndTheOthersKeepTheirPlaces) {
+    // Enough components leave the Update and FixedUpdate walks at once for the lists to close up.
+    std::vector<Walker*> walkers;
+    std::vector<LateOnly*> lateOnly;
+    for (int i = 0; i < 150; ++i) {
+        lateOnly.push_back(Entity::Create("L")->AddComponent<LateOnly>());
+        if (i % 50 == 0) walkers.push_back(Add("W" + std::to_string(i)));
+    }
+    Frame();
+    Frame();
+    for (LateOnly* l : lateOnly)
+        EXPECT_EQ(l->lates, 2);
+
+    // After the lists closed up, leaving and coming back find the right entries.
+    walkers[1]->SetEnabled(false);
+    runtime().DestroyImmediate(&walkers[2]->entity());
+    lateOnly[0]->SetEnabled(false);
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"W0.Fixed", "W0.Update", "W0.Late"}));
+    EXPECT_EQ(lateOnly[0]->lates, 2);
+    EXPECT_EQ(lateOnly[1]->lates, 3);
+
+    walkers[1]->SetEnabled(true);
+    lateOnly[0]->SetEnabled(true);
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"W0.Fixed", "W50.Fixed", "W0.Update", "W50.Update", "W0.Late", "W50.Late"}));
+    EXPECT_EQ(lateOnly[0]->lates, 3) << "a type keeps its LateUpdate when it comes back";
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+#include "engine/core/internal/ComponentHeap.h"
+
+#include <array>
+#include <mutex>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_COMPONENT_HEAP_PASS_THROUGH 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_COMPONENT_HEAP_PASS_THROUGH 1
+#endif
+#endif
+
+namespace Engine {
+
+#ifdef ENGINE_COMPONENT_HEAP_PASS_THROUGH
+
+void* ComponentHeap::Allocate(std::size_t size) {
+    return ::operator new(size);
+}
+
+void ComponentHeap::Free(void* block, std::size_t size) noexcept {
+    ::operator delete(block, size);
+}
+
+#else
+
+namespace {
+
+constexpr std::size_t kHeapGranule = 16; // every block keeps the alignment of the ordinary heap
+constexpr std::size_t kHeapLargest = 1024;
+constexpr std::size_t kHeapSlabBytes = 64 * 1024;
+constexpr std::size_t kHeapClasses = kHeapLargest / kHeapGranule;
+
+struct HeapFreeBlock {
+    HeapFreeBlock* next;
+};
+
+struct HeapSizeClass {
+    HeapFreeBlock* free = nullptr; // the most recently freed first
+    char* next = nullptr;          // the part of the newest slab not handed out yet
+    char* end = nullptr;
+};
+
+struct HeapState {
+    std::mutex mutex;
+    std::array<HeapSizeClass, kHeapClasses> classes;
+};
+
+// Never destroyed: components may outlive every other static (a runtime held by one).
+HeapState& TheHeap() {
+    static HeapState* heap = new HeapState;
+    return *heap;
+}
+
+std::size_t HeapClassOf(std::size_t size) {
+    return (size + kHeapGranule - 1) / kHeapGranule - 1;
+}
+
+} // namespace
+
+void* ComponentHeap::Allocate(std::size_t size) {
+    if (size == 0 || size > kHeapLargest) return ::operator new(size);
+    const std::size_t index = HeapClassOf(size);
+    const std::size_t blockBytes = (index + 1) * kHeapGranule;
+    HeapState& heap = TheHeap();
+    std::lock_guard lock(heap.mutex);
+    HeapSizeClass& sizeClass = heap.classes[index];
+    if (HeapFreeBlock* block = sizeClass.free) {
+        sizeClass.free = block->next;
+        return block;
+    }
+    if (static_cast<std::size_t>(sizeClass.end - sizeClass.next) < blockBytes) {
+        sizeClass.next = static_cast<char*>(::operator new(kHeapSlabBytes));
+        sizeClass.end = sizeClass.next + kHeapSlabBytes;
+    }
+    void* block = sizeClass.next;
+    sizeClass.next += blockBytes;
+    return block;
+}
+
+void ComponentHeap::Free(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size == 0 || size > kHeapLargest) {
+        ::operator delete(block, size);
+        return;
+    }
+    HeapState& heap = TheHeap();
+    std::lock_guard lock(heap.mutex);
+    HeapSizeClass& sizeClass = heap.classes[HeapClassOf(size)];
+    sizeClass.free = new (block) HeapFreeBlock{sizeClass.free};
+}
+
+#endif
+
+} // namespace Engine
