@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
@@ -67,9 +68,14 @@ void BM_FrameOverheadPerComponent(benchmark::State& state) {
         runtime.Step(0.016f);
     state.SetItemsProcessed(state.iterations() * count);
 }
+// Run with repetitions: the spread of a walk too large for the caches is wide on a shared machine.
 BENCHMARK(BM_FrameOverheadPerComponent)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->Unit(benchmark::kMicrosecond);
 
 void BM_LoadScene(benchmark::State& state) {
