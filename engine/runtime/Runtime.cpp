@@ -156,7 +156,8 @@ void Runtime::RunStarts() {
         for (unsigned slot = 0; slot < 3; ++slot) {
             std::vector<HookEntry>& entries = hooks_[slot].entries;
             const uint32_t at = component->hookOrder_[slot];
-            if (at < entries.size() && entries[at].component == component) entries[at].started = true;
+            if (at < entries.size() && entries[at].component() == component)
+                entries[at].Set(HookEntry::kStarted);
         }
         component->Start();
     }
@@ -164,7 +165,8 @@ void Runtime::RunStarts() {
 
 namespace {
 constexpr unsigned kHookBits[3] = {1, 2, 4}; // Component::UpdateHook, FixedUpdateHook, LateUpdateHook
-constexpr size_t kPrefetchAhead = 16;
+static_assert(alignof(Component) >= 8, "hook entries keep their flags in the low bits of the address");
+constexpr size_t kPrefetchAhead = 32; // about one memory latency of walk steps
 constexpr size_t kPrefetchFrom = 4096;
 unsigned HookSlot(unsigned hook) {
     return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
@@ -182,18 +184,20 @@ void Runtime::WalkHookList(HookList& list) {
     const bool prefetch = count >= kPrefetchFrom;
     for (size_t i = 0; i < count; ++i) {
         if (prefetch && i + kPrefetchAhead < count)
-            __builtin_prefetch(list.entries[i + kPrefetchAhead].component);
+            __builtin_prefetch(list.entries[i + kPrefetchAhead].component());
         const HookEntry entry = list.entries[i];
-        if (!entry.component || !entry.started) continue;
+        if (!entry.Has(HookEntry::kStarted)) continue; // a hole or a component waiting for its Start
+        Component* component = entry.component();
         if constexpr (Hook == Component::UpdateHook)
-            entry.component->Update();
+            component->Update();
         else if constexpr (Hook == Component::FixedUpdateHook)
-            entry.component->FixedUpdate();
+            component->FixedUpdate();
         else
-            entry.component->LateUpdate();
-        // A type that does not override the hook has just said so: it leaves this list for good.
+            component->LateUpdate();
+        // A type that does not override the hook has just said so: it leaves this list for good. (An
+        // entry only ever turns into a hole, so a flagged entry is still this component's.)
         HookEntry& now = list.entries[i];
-        if (now.declined && now.component == entry.component) {
+        if (now.Has(HookEntry::kDeclined)) {
             now = {};
             ++list.holes;
         }
@@ -223,7 +227,7 @@ void Runtime::OnBecameLive(Component& component) {
     for (unsigned slot = 0; slot < 3; ++slot)
         if (component.hookMask_ & kHookBits[slot]) {
             component.hookOrder_[slot] = static_cast<uint32_t>(hooks_[slot].entries.size());
-            hooks_[slot].entries.push_back({&component, component.started_, false});
+            hooks_[slot].entries.emplace_back(&component, component.started_);
         }
     if (!component.started_ && !component.startPending_) {
         component.startPending_ = true;
@@ -240,7 +244,7 @@ void Runtime::OnLeftLive(Component& component) {
     for (unsigned slot = 0; slot < 3; ++slot) {
         HookList& list = hooks_[slot];
         const uint32_t at = component.hookOrder_[slot];
-        if (at < list.entries.size() && list.entries[at].component == &component) {
+        if (at < list.entries.size() && list.entries[at].component() == &component) {
             list.entries[at] = {};
             ++list.holes;
         }
@@ -253,7 +257,7 @@ void Runtime::OnHookDeclined(Component& component, unsigned hook) {
     std::vector<HookEntry>& entries = hooks_[slot].entries;
     const uint32_t at = component.hookOrder_[slot];
     // The entry goes after the component's next call of the hook (at once, when that call is this one).
-    if (at < entries.size() && entries[at].component == &component) entries[at].declined = true;
+    if (at < entries.size() && entries[at].component() == &component) entries[at].Set(HookEntry::kDeclined);
 }
 
 void Runtime::CompactLiveList() {
@@ -275,8 +279,8 @@ void Runtime::CompactHookList(HookList& list, unsigned slot) {
     if (list.holes < 64 || list.holes * 4 < list.entries.size()) return;
     size_t out = 0;
     for (const HookEntry& entry : list.entries)
-        if (entry.component) {
-            entry.component->hookOrder_[slot] = static_cast<uint32_t>(out);
+        if (Component* component = entry.component()) {
+            component->hookOrder_[slot] = static_cast<uint32_t>(out);
             list.entries[out++] = entry;
         }
     list.entries.resize(out);

@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/RuntimeSystem.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -162,13 +163,27 @@ private:
     std::vector<Component*> live_; // in the order components became live; null for those that left
     size_t liveHoles_ = 0;
     // Per hook (Update, FixedUpdate, LateUpdate), the live components that may run it, in live order:
-    // a frame walks only those. An entry holds what the walk asks before calling, so the walk reads
-    // nothing but the entries and the called objects. Null for those that left or turned out not to
-    // override the hook.
-    struct HookEntry {
-        Component* component;
-        bool started;  // Start has run: from then on the walk calls the hook
-        bool declined; // the type does not override the hook: the entry goes after this call
+    // a frame walks only those. An entry holds what the walk asks before and after a call, so the walk
+    // reads nothing but the entries and the called objects' virtual tables. Holes for those that left
+    // or turned out not to override the hook.
+    // One word: the component's address with two flags in its low bits, which are free as a component
+    // is aligned to 8 at least. A hole is 0.
+    class HookEntry {
+    public:
+        static constexpr uintptr_t kStarted = 1; // Start has run: from then on the walk calls the hook
+        static constexpr uintptr_t kDeclined =
+            2; // the type does not override the hook: it goes after this call
+        HookEntry() = default;
+        HookEntry(Component* component, bool started)
+            : bits_(reinterpret_cast<uintptr_t>(component) | (started ? kStarted : 0)) {}
+        [[nodiscard]] Component* component() const {
+            return reinterpret_cast<Component*>(bits_ & ~uintptr_t{7});
+        }
+        [[nodiscard]] bool Has(uintptr_t flag) const { return bits_ & flag; }
+        void Set(uintptr_t flag) { bits_ |= flag; }
+
+    private:
+        uintptr_t bits_ = 0;
     };
     struct HookList {
         std::vector<HookEntry> entries;
