@@ -170,9 +170,10 @@ private:
     // is aligned to 8 at least. A hole is 0.
     class HookEntry {
     public:
-        static constexpr uintptr_t kStarted = 1; // Start has run: from then on the walk calls the hook
-        static constexpr uintptr_t kDeclined =
-            2; // the type does not override the hook: it goes after this call
+        // Start has run: from then on the walk calls the hook.
+        static constexpr uintptr_t kStarted = 1;
+        // The type does not override the hook: the entry goes after the component's next call of it.
+        static constexpr uintptr_t kDeclined = 2;
         HookEntry() = default;
         HookEntry(Component* component, bool started)
             : bits_(reinterpret_cast<uintptr_t>(component) | (started ? kStarted : 0)) {}
