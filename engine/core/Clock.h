@@ -26,14 +26,24 @@ class ManualClock final : public Clock {
 public:
     explicit ManualClock(DateTime now = DateTime(2026, 1, 1, 12, 0, 0), TimeSpan utcOffset = TimeSpan())
         : now_(now), utcOffset_(utcOffset) {}
-    [[nodiscard]] DateTime Now() const override { return now_; }
-    [[nodiscard]] DateTime UtcNow() const override { return now_ - utcOffset_; }
+    [[nodiscard]] DateTime Now() const override { return Read(); }
+    [[nodiscard]] DateTime UtcNow() const override { return Read() - utcOffset_; }
     void Set(DateTime now) { now_ = now; }
     void Advance(TimeSpan span) { now_ = now_ + span; }
+    /// From now on moves by `step` after every reading, as a running clock does between two readings
+    /// (zero, the default: it stands still).
+    void AdvanceEachRead(TimeSpan step) { stepPerRead_ = step; }
 
 private:
-    DateTime now_;
+    DateTime Read() const {
+        const DateTime read = now_;
+        now_ = now_ + stepPerRead_;
+        return read;
+    }
+
+    mutable DateTime now_;
     TimeSpan utcOffset_;
+    TimeSpan stepPerRead_;
 };
 
 /// The running runtime's clock (the device's local date-time for game code).

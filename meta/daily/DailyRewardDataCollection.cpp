@@ -60,11 +60,18 @@ void DailyRewardDataCollection::SetLastShowed(Engine::DateTime value) {
 }
 
 int DailyRewardDataCollection::DaysPassed() const {
-    return (Engine::DeviceClock::Now() - StartDailyRewardDate()).Days();
+    return DaysPassedAt(Engine::DeviceClock::Now());
+}
+
+int DailyRewardDataCollection::DaysPassedAt(Engine::DateTime now) const {
+    return (now - ReadMoment(kStartDateKey, now)).Days();
 }
 
 bool DailyRewardDataCollection::RewardTodayShowed() const {
-    return (Engine::DeviceClock::Now() - LastShowed()).Days() <= 0;
+    // One reading of the clock for both sides: with none stored, the claim lies exactly a day back, so
+    // today's gift is open however far the clock moves between two readings.
+    const Engine::DateTime now = Engine::DeviceClock::Now();
+    return (now - ReadMoment(kLastShowedKey, now - Engine::TimeSpan::FromDays(1))).Days() <= 0;
 }
 
 bool DailyRewardDataCollection::UpdateCalendar() {
@@ -73,7 +80,7 @@ bool DailyRewardDataCollection::UpdateCalendar() {
         SetStartDailyRewardDate(now);
         return false;
     }
-    const int days = DaysPassed();
+    const int days = DaysPassedAt(now);
     if (days >= 0 && days < kCalendarDays) return false;
     Engine::Log::Info(Engine::Format("Daily rewards: {0} days passed since the start; the calendar starts "
                                      "again at day 1",

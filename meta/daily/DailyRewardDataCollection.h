@@ -45,7 +45,8 @@ public:
 
     /// Whole days (truncated toward zero) from the start to now.
     [[nodiscard]] int DaysPassed() const;
-    /// Less than one whole day since the last claim (also when the clock was set back before it).
+    /// Less than one whole day since the last claim (also when the clock was set back before it). Reads
+    /// the clock once: an absent claim is a whole day before that same moment.
     [[nodiscard]] bool RewardTodayShowed() const;
     /// Starts the calendar now when no start is stored, and starts it again when the day count left
     /// 0..27 (28 days and more passed, or the clock was set back before the start). True on a restart.
@@ -74,6 +75,7 @@ public:
 
 private:
     [[nodiscard]] Engine::DateTime ReadMoment(const char* key, Engine::DateTime absent) const;
+    [[nodiscard]] int DaysPassedAt(Engine::DateTime now) const;
 };
 
 } // namespace QuestEngine

@@ -108,6 +108,22 @@ TEST_F(Calendar, AFirstRunStartsTheCalendarAndOffersDayOne) {
     EXPECT_EQ(ads->calls().back(), "Show(" + std::to_string(int(AdType::RewardedVideo)) + ", default)");
 }
 
+TEST_F(Calendar, AFirstShowingOffersTheGiftAlsoWhenTheClockRunsBetweenReadings) {
+    Open();
+    // A running clock: each reading a microsecond after the one before.
+    clock().AdvanceEachRead(TimeSpan(10));
+    panel->Show(false);
+
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(ClaimShown());
+    EXPECT_EQ(Look(1), "Today");
+    panel->ClaimReward();
+    EXPECT_EQ(gifts, std::vector<int>{10});
+    Hide();
+    panel->Show(false); // the claim just made closes the panel
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(Calendar, AClaimClosesTheOrdinaryOpeningForTwentyFourHours) {
     Open(StartedDaysAgo(2));
     clock().Set(DateTime(2026, 3, 14, 10, 0, 0));
