@@ -19,13 +19,14 @@ Routine::~Routine() {
 }
 
 Routine::Handle Routine::await_suspend(Handle parent) noexcept {
+    promise_type::resumption.reshaped = true;
     parent.promise().child = handle_;
     handle_.promise().parent = parent;
-    handle_.promise().clock = parent.promise().clock;
     return handle_; // the awaited routine runs now, on this stack
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle done) noexcept {
+    promise_type::resumption.reshaped = true;
     Handle parent = done.promise().parent;
     if (!parent) return std::noop_coroutine();
     parent.promise().child = {};

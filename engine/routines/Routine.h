@@ -27,18 +27,20 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    enum class Wait { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Until };
+    enum class Wait : uint8_t { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Until };
 
+    // Kept small: the frame walk reads the wait of every routine each frame, so the fields it tests sit
+    // together at the front of the coroutine frame.
     struct promise_type {
         Wait wait = Wait::None;
-        double waitStart = 0;  // scaled or unscaled time at which the wait began
-        double waitLength = 0; // seconds
-        int64_t waitFrame = 0; // frame in which the wait began
         bool waitInEndOfFrame = false;
-        const TimeState* clock = nullptr; // of the scheduler running the routine; awaited ones share it
-        std::function<bool()> until;
-        Handle parent; // the routine awaiting this one
-        Handle child;  // the routine this one awaits
+        float waitLength = 0;  // seconds
+        int64_t waitFrame = 0; // frame in which the wait began
+        double waitStart = 0;  // scaled or unscaled time at which the wait began
+        Handle child;          // the routine this one awaits
+        Handle parent;         // the routine awaiting this one
+        // The condition of an `Until` wait; it lives in the awaiter, which outlasts the suspension.
+        const std::function<bool()>* until = nullptr;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -51,17 +53,35 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        /// Records a wait of `kind` beginning now, at the time and frame of the routine's clock (used by
-        /// the awaitables).
-        void BeginWait(Wait kind, double length = 0) {
+        /// Records a wait of `kind` beginning now, at the time and frame of the running scheduler's clock
+        /// (used by the awaitables).
+        void BeginWait(Wait kind, float length = 0) {
             wait = kind;
             waitLength = length;
-            if (clock) {
+            until = nullptr;
+            if (kind == Wait::EndOfFrame) resumption.reshaped = true;
+            if (const TimeState* clock = resumption.clock) {
                 waitStart = kind == Wait::SecondsRealtime ? clock->unscaledTime : clock->time;
                 waitFrame = clock->frameCount;
             }
-            if (until) until = nullptr;
         }
+        /// Records a wait until `condition` holds; `condition` must outlast the suspension (an awaiter's
+        /// member does).
+        void BeginWaitUntil(const std::function<bool()>& condition) {
+            BeginWait(Wait::Until);
+            until = &condition;
+        }
+
+        // What the scheduler resuming a routine now shares with it (routines run on the main thread only,
+        // and only from a scheduler).
+        struct Resumption {
+            const TimeState* clock; // null outside a resumption
+            // Set when a routine awaits another, a routine ends, a wait for the end of the frame begins
+            // or the scheduler's records change; while it stays clear the scheduler's view of the
+            // resumed routine still holds.
+            bool reshaped;
+        };
+        static inline Resumption resumption{};
     };
 
     Routine() = default;
@@ -96,8 +116,8 @@ struct RoutineHandle {
 
 namespace detail {
 struct WaitAwaiter {
+    float length;
     Routine::Wait kind;
-    double length;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept { routine.promise().BeginWait(kind, length); }
     void await_resume() const noexcept {}
@@ -107,19 +127,19 @@ struct WaitAwaiter {
 /// Waits `seconds` of scaled time: resumes on the first frame whose scaled time since the wait began
 /// is at least `seconds`; `seconds <= 0` resumes on the next frame. At a time scale of 0 it never ends.
 inline detail::WaitAwaiter WaitSeconds(float seconds) {
-    return {Routine::Wait::Seconds, seconds};
+    return {seconds, Routine::Wait::Seconds};
 }
 /// Waits `seconds` of unscaled time.
 inline detail::WaitAwaiter WaitSecondsRealtime(float seconds) {
-    return {Routine::Wait::SecondsRealtime, seconds};
+    return {seconds, Routine::Wait::SecondsRealtime};
 }
 /// Resumes in the next frame, after Update.
 inline detail::WaitAwaiter NextFrame() {
-    return {Routine::Wait::NextFrame, 0};
+    return {0, Routine::Wait::NextFrame};
 }
 /// Resumes at the end of this frame, after LateUpdate (the next frame's end when already there).
 inline detail::WaitAwaiter EndOfFrame() {
-    return {Routine::Wait::EndOfFrame, 0};
+    return {0, Routine::Wait::EndOfFrame};
 }
 
 /// Resumes on the first later frame on which `predicate` holds (checked once per frame, after Update).
@@ -127,10 +147,7 @@ struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) {
-        routine.promise().BeginWait(Routine::Wait::Until);
-        routine.promise().until = std::move(predicate);
-    }
+    void await_suspend(Routine::Handle routine) const { routine.promise().BeginWaitUntil(predicate); }
     void await_resume() const noexcept {}
 };
 

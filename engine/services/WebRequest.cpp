@@ -36,9 +36,9 @@ std::shared_ptr<WebRequest> WebRequest::GetImage(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), Kind::Image));
 }
 
-void WebRequest::Awaiter::await_suspend(Routine::Handle routine) const {
-    routine.promise().BeginWait(Routine::Wait::Until);
-    routine.promise().until = [r = request] { return r->isDone(); };
+void WebRequest::Awaiter::await_suspend(Routine::Handle routine) {
+    done = [r = request.get()] { return r->isDone(); };
+    routine.promise().BeginWaitUntil(done);
 }
 
 WebRequest::Awaiter WebRequest::Send() {
@@ -49,7 +49,7 @@ WebRequest::Awaiter WebRequest::Send() {
         else
             Services::WebRequests().Start(shared_from_this());
     }
-    return Awaiter{shared_from_this()};
+    return Awaiter{shared_from_this(), {}};
 }
 
 void WebRequest::Finish(long status, std::string statusLine, std::string body) {

@@ -49,8 +49,9 @@ public:
     /// (at once when it already has).
     struct Awaiter {
         std::shared_ptr<WebRequest> request;
+        std::function<bool()> done; // the routine's wait condition while it is suspended here
         [[nodiscard]] bool await_ready() const noexcept { return request->isDone(); }
-        void await_suspend(Routine::Handle routine) const;
+        void await_suspend(Routine::Handle routine);
         void await_resume() const noexcept {}
     };
 

@@ -31,44 +31,62 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     const size_t index = records_.size();
     Record& r = records_.emplace_back();
     r.root = routine.release();
-    r.root.promise().clock = &time_;
     r.leaf = r.root;
     r.owner = Ref<Component>(&owner);
-    r.ownerAddress = &owner;
-    r.id = nextId_++;
-    const RoutineHandle handle{r.id};
     OwnerRoutines& mine = byOwner_[&owner];
     mine.positions.push_back(index);
-    r.ownerList = &mine;
+    const RoutineHandle handle{nextId_++};
+    keys_.push_back(RecordKey{handle.id, &mine});
     Resume(index);
+    Routine::promise_type::resumption.reshaped = true; // for a routine starting this one
     return handle;
 }
 
 RoutineScheduler::Record* RoutineScheduler::FindRecord(uint64_t id) {
-    auto it = std::lower_bound(records_.begin(), records_.end(), id,
-                               [](const Record& r, uint64_t wanted) { return r.id < wanted; });
-    return it != records_.end() && it->id == id ? &*it : nullptr;
+    auto it = std::lower_bound(keys_.begin(), keys_.end(), id,
+                               [](const RecordKey& k, uint64_t wanted) { return k.id < wanted; });
+    return it != keys_.end() && it->id == id ? &records_[it - keys_.begin()] : nullptr;
 }
 
 void RoutineScheduler::Resume(size_t index) {
     ++walking_;
+    const TimeState* outerClock = std::exchange(Routine::promise_type::resumption.clock, &time_);
     ResumeInWalk(index);
+    Routine::promise_type::resumption.clock = outerClock;
     --walking_;
     if (walking_ == 0) Compact();
 }
 
 inline void RoutineScheduler::ResumeInWalk(size_t index) {
-    records_[index].running = true;
+    // Which records are running is kept on the stack, not in them, so that a walk in which nothing but
+    // the routines' own frames changes writes nothing to the records.
+    Resuming self{index, resuming_};
+    resuming_ = &self;
+    Routine::promise_type::Resumption& resumption = Routine::promise_type::resumption;
+    resumption.reshaped = false;
     records_[index].leaf.resume();
+    resuming_ = self.outer;
     // The routine may have started others: the list may have moved.
     Record& record = records_[index];
-    record.running = false;
+    // Most resumptions end in a wait of the same routine that began no end-of-frame wait, and the
+    // record holds.
+    if (!resumption.reshaped && !record.waitsEndOfFrame) [[likely]]
+        return;
     if (!record.stopped && !record.root.done()) {
-        record.leaf = LeafHandle(record.root);
-        SetWaitsEndOfFrame(record, record.leaf.promise().wait == Routine::Wait::EndOfFrame);
+        const Routine::Handle leaf = LeafHandle(record.root);
+        if (leaf != record.leaf) record.leaf = leaf;
+        const bool waitsEndOfFrame = leaf.promise().wait == Routine::Wait::EndOfFrame;
+        if (waitsEndOfFrame != record.waitsEndOfFrame) SetWaitsEndOfFrame(record, waitsEndOfFrame);
     } else {
         Finish(record);
     }
+}
+
+bool RoutineScheduler::IsResuming(const Record& record) const {
+    const size_t index = static_cast<size_t>(&record - records_.data());
+    for (const Resuming* r = resuming_; r; r = r->outer)
+        if (r->index == index) return true;
+    return false;
 }
 
 void RoutineScheduler::SetWaitsEndOfFrame(Record& record, bool waits) {
@@ -81,9 +99,10 @@ void RoutineScheduler::SetWaitsEndOfFrame(Record& record, bool waits) {
 }
 
 void RoutineScheduler::Finish(Record& record) {
+    Routine::promise_type::resumption.reshaped = true;
     SetWaitsEndOfFrame(record, false);
     record.stopped = true;
-    if (record.root && !record.running) {
+    if (record.root && !IsResuming(record)) {
         // Destroying the root frame destroys the routines it awaits, which its frame owns.
         Routine::Handle root = std::exchange(record.root, {});
         record.leaf = {};
@@ -111,72 +130,95 @@ size_t RoutineScheduler::RunningCount() const {
     return std::count_if(records_.begin(), records_.end(), [](const Record& r) { return !r.stopped; });
 }
 
-inline bool RoutineScheduler::IsReady(const Routine::promise_type& leaf) const {
-    if (time_.frameCount <= leaf.waitFrame) return false;
+inline bool RoutineScheduler::IsReady(Routine::promise_type& leaf) const {
+    // Every wait but the end of the frame's lasts at least until the frame after the one it began in.
+    const bool laterFrame = time_.frameCount > leaf.waitFrame;
     switch (leaf.wait) {
-    case Routine::Wait::Seconds:
-        return time_.time - leaf.waitStart + kTimeTolerance >= leaf.waitLength;
-    case Routine::Wait::SecondsRealtime:
-        return time_.unscaledTime - leaf.waitStart + kTimeTolerance >= leaf.waitLength;
     case Routine::Wait::NextFrame:
-        return true;
+        return laterFrame;
+    case Routine::Wait::Seconds:
+        return laterFrame && time_.time - leaf.waitStart + kTimeTolerance >= double(leaf.waitLength);
+    case Routine::Wait::SecondsRealtime:
+        return laterFrame && time_.unscaledTime - leaf.waitStart + kTimeTolerance >= double(leaf.waitLength);
     case Routine::Wait::Until:
-        return !leaf.until || leaf.until();
+        return laterFrame && (!leaf.until || (*leaf.until)());
     case Routine::Wait::EndOfFrame:
+        // An end-of-frame wait begun during the previous frame's end may resume at this frame's end.
+        if (leaf.waitInEndOfFrame) leaf.waitInEndOfFrame = false;
+        return false;
     case Routine::Wait::None:
         return false;
     }
     return false;
 }
 
-void RoutineScheduler::ResumeWhere(bool endOfFrame) {
+void RoutineScheduler::ResumeFrameWaits() {
     ++walking_;
+    const TimeState* outerClock = std::exchange(Routine::promise_type::resumption.clock, &time_);
     // Routines started during this walk have run already; they wait at least for the next frame.
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
-        Record* record = &records_[i];
-        if (record->stopped) continue;
-        if (!record->owner) {
-            Finish(*record); // the owner was destroyed
+        const Record& record = records_[i];
+        if (record.stopped) continue;
+        if (!record.owner) [[unlikely]] {
+            Finish(records_[i]); // the owner was destroyed
             continue;
         }
-        Routine::promise_type& leaf = record->leaf.promise();
-        if (endOfFrame) {
-            if (leaf.wait != Routine::Wait::EndOfFrame || leaf.waitInEndOfFrame) continue;
-        } else {
-            // End-of-frame waits begun during the previous frame's end may resume at this frame's end.
-            if (leaf.waitInEndOfFrame) leaf.waitInEndOfFrame = false;
-            if (!IsReady(leaf)) continue;
-        }
+        Routine::promise_type& leaf = record.leaf.promise();
+        if (!IsReady(leaf)) continue;
         leaf.wait = Routine::Wait::None;
         ResumeInWalk(i);
-        record = &records_[i];
-        // A routine that waits for the end of the frame again from inside this walk resumes next frame.
-        if (endOfFrame && !record->stopped) {
-            Routine::promise_type& next = record->leaf.promise();
-            if (next.wait == Routine::Wait::EndOfFrame) next.waitInEndOfFrame = true;
-        }
     }
+    Routine::promise_type::resumption.clock = outerClock;
     --walking_;
     if (walking_ == 0) Compact();
 }
 
-void RoutineScheduler::ResumeFrameWaits() {
-    ResumeWhere(false);
-}
-
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    if (endOfFrameWaits_ > 0) ResumeWhere(true);
+    if (endOfFrameWaits_ == 0) return;
+    ++walking_;
+    const TimeState* outerClock = std::exchange(Routine::promise_type::resumption.clock, &time_);
+    const size_t count = records_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (records_[i].stopped) continue;
+        if (!records_[i].owner) {
+            Finish(records_[i]); // the owner was destroyed
+            continue;
+        }
+        Routine::promise_type& leaf = records_[i].leaf.promise();
+        if (leaf.wait != Routine::Wait::EndOfFrame || leaf.waitInEndOfFrame) continue;
+        leaf.wait = Routine::Wait::None;
+        ResumeInWalk(i);
+        // A routine that waits for the end of the frame again from inside this walk resumes next frame.
+        if (const Record& record = records_[i]; !record.stopped) {
+            Routine::promise_type& next = record.leaf.promise();
+            if (next.wait == Routine::Wait::EndOfFrame) next.waitInEndOfFrame = true;
+        }
+    }
+    Routine::promise_type::resumption.clock = outerClock;
+    --walking_;
+    if (walking_ == 0) Compact();
 }
 
 void RoutineScheduler::Compact() {
     if (finishedRecords_ > 0 && finishedRecords_ * 2 >= records_.size()) {
-        std::erase_if(records_, [](const Record& r) { return r.stopped && !r.running && !r.root; });
+        // No walk is on the stack, so no record is running.
+        size_t kept = 0;
+        for (size_t i = 0; i < records_.size(); ++i) {
+            if (records_[i].stopped && !records_[i].root) continue;
+            if (kept != i) {
+                records_[kept] = records_[i];
+                keys_[kept] = keys_[i];
+            }
+            ++kept;
+        }
+        records_.resize(kept);
+        keys_.resize(kept);
         finishedRecords_ = 0;
         for (auto& [owner, list] : byOwner_)
             list.positions.clear();
         for (size_t i = 0; i < records_.size(); ++i)
-            if (!records_[i].stopped) records_[i].ownerList->positions.push_back(i);
+            if (!records_[i].stopped) keys_[i].ownerList->positions.push_back(i);
         std::erase_if(byOwner_, [](const auto& entry) { return entry.second.positions.empty(); });
     }
     if (cancelledCalls_ > 0 && cancelledCalls_ * 2 >= calls_.size()) {

@@ -41,20 +41,27 @@ public:
 
 private:
     struct OwnerRoutines;
+    // What the frame walk reads for every routine, kept dense (32 bytes); what only starting, stopping
+    // and compacting need is in the parallel RecordKey.
     struct Record {
         Routine::Handle root;
         Routine::Handle leaf; // the innermost routine root awaits, as of its last suspension
         Ref<Component> owner;
-        const Component* ownerAddress = nullptr;
-        uint64_t id = 0;
-        bool running = false;
         bool stopped = false;
-        bool waitsEndOfFrame = false;       // the leaf's wait as of its last suspension
+        bool waitsEndOfFrame = false; // the leaf's wait as of its last suspension
+    };
+    struct RecordKey {
+        uint64_t id = 0;
         OwnerRoutines* ownerList = nullptr; // valid while the record is not stopped
     };
     // Where an owner's records are in records_ (finished ones included until the next compaction).
     struct OwnerRoutines {
         std::vector<size_t> positions;
+    };
+    // One per resumption on the stack, innermost first (a routine may start others, which run at once).
+    struct Resuming {
+        size_t index;
+        const Resuming* outer;
     };
     struct DelayedCall {
         Ref<Component> owner;
@@ -67,13 +74,15 @@ private:
         bool cancelled = false;
     };
 
-    /// Whether a frame wait (time, next frame or condition) is over.
-    bool IsReady(const Routine::promise_type& leaf) const;
-    void ResumeWhere(bool endOfFrame);
+    /// Whether a frame wait (time, next frame or condition) is over; an end-of-frame wait begun at the
+    /// previous frame's end becomes one this frame's end resumes.
+    bool IsReady(Routine::promise_type& leaf) const;
     void Resume(size_t index);
     /// Resumes the record's routine where it waits; the caller holds walking_ above 0.
     void ResumeInWalk(size_t index);
     void Finish(Record& record);
+    /// Whether the record's routine is being resumed further up the stack.
+    [[nodiscard]] bool IsResuming(const Record& record) const;
     void SetWaitsEndOfFrame(Record& record, bool waits);
     /// The record with `id` (records are kept in id order), or null when it was compacted away.
     Record* FindRecord(uint64_t id);
@@ -86,6 +95,7 @@ private:
 
     const TimeState& time_;
     std::vector<Record> records_; // in start order; routines may start others: hold indices, not references
+    std::vector<RecordKey> keys_; // keys_[i] belongs to records_[i]
     size_t finishedRecords_ = 0;
     size_t endOfFrameWaits_ = 0; // live records whose routine waits for the end of the frame
     // Stopping an owner's routines visits only its own records instead of every record, so that
@@ -100,6 +110,7 @@ private:
     std::unordered_set<std::string> reportedUnknown_;
     uint64_t nextId_ = 1;
     int walking_ = 0; // > 0 while a walk over records_ or calls_ is on the stack
+    const Resuming* resuming_ = nullptr;
 };
 
 } // namespace Engine
