@@ -39,7 +39,8 @@ public:
         double waitStart = 0;  // scaled or unscaled time at which the wait began
         Handle child;          // the routine this one awaits
         Handle parent;         // the routine awaiting this one
-        // The condition of an `Until` wait; it lives in the awaiter, which outlasts the suspension.
+        // The condition of an `Until` wait (read for no other); it lives in the awaiter, which outlasts
+        // the suspension.
         const std::function<bool()>* until = nullptr;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -54,15 +55,16 @@ public:
         void unhandled_exception();
 
         /// Records a wait of `kind` beginning now, at the time and frame of the running scheduler's clock
-        /// (used by the awaitables).
+        /// (used by the awaitables). Writes only what the test of that kind of wait reads.
         void BeginWait(Wait kind, float length = 0) {
             wait = kind;
-            waitLength = length;
-            until = nullptr;
+            if (kind == Wait::Until) until = nullptr;
             if (kind == Wait::EndOfFrame) resumption.reshaped = true;
+            const bool timed = kind == Wait::Seconds || kind == Wait::SecondsRealtime;
+            if (timed) waitLength = length;
             if (const TimeState* clock = resumption.clock) {
-                waitStart = kind == Wait::SecondsRealtime ? clock->unscaledTime : clock->time;
                 waitFrame = clock->frameCount;
+                if (timed) waitStart = kind == Wait::SecondsRealtime ? clock->unscaledTime : clock->time;
             }
         }
         /// Records a wait until `condition` holds; `condition` must outlast the suspension (an awaiter's

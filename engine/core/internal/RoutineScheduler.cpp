@@ -69,8 +69,8 @@ inline void RoutineScheduler::ResumeInWalk(size_t index) {
     // The routine may have started others: the list may have moved.
     Record& record = records_[index];
     // Most resumptions end in a wait of the same routine that began no end-of-frame wait, and the
-    // record holds.
-    if (!resumption.reshaped && !record.waitsEndOfFrame) [[likely]]
+    // record holds (the walks clear `waitsEndOfFrame` before resuming).
+    if (!resumption.reshaped) [[likely]]
         return;
     if (!record.stopped && !record.root.done()) {
         const Routine::Handle leaf = LeafHandle(record.root);
@@ -133,6 +133,8 @@ size_t RoutineScheduler::RunningCount() const {
 inline bool RoutineScheduler::IsReady(Routine::promise_type& leaf) const {
     // Every wait but the end of the frame's lasts at least until the frame after the one it began in.
     const bool laterFrame = time_.frameCount > leaf.waitFrame;
+    if (leaf.wait == Routine::Wait::NextFrame) [[likely]]
+        return laterFrame;
     switch (leaf.wait) {
     case Routine::Wait::NextFrame:
         return laterFrame;
@@ -170,6 +172,7 @@ void RoutineScheduler::ResumeFrameWaits() {
         ResumeInWalk(i);
     }
     Routine::promise_type::resumption.clock = outerClock;
+    Routine::promise_type::resumption.reshaped = true; // for a routine this walk ran inside of
     --walking_;
     if (walking_ == 0) Compact();
 }
@@ -188,6 +191,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
         Routine::promise_type& leaf = records_[i].leaf.promise();
         if (leaf.wait != Routine::Wait::EndOfFrame || leaf.waitInEndOfFrame) continue;
         leaf.wait = Routine::Wait::None;
+        SetWaitsEndOfFrame(records_[i], false);
         ResumeInWalk(i);
         // A routine that waits for the end of the frame again from inside this walk resumes next frame.
         if (const Record& record = records_[i]; !record.stopped) {
@@ -196,6 +200,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
         }
     }
     Routine::promise_type::resumption.clock = outerClock;
+    Routine::promise_type::resumption.reshaped = true;
     --walking_;
     if (walking_ == 0) Compact();
 }
