@@ -36,12 +36,13 @@ public:
         bool waitInEndOfFrame = false;
         float waitLength = 0;  // seconds
         int64_t waitFrame = 0; // frame in which the wait began
-        double waitStart = 0;  // scaled or unscaled time at which the wait began
-        Handle child;          // the routine this one awaits
-        Handle parent;         // the routine awaiting this one
-        // The condition of an `Until` wait (read for no other); it lives in the awaiter, which outlasts
-        // the suspension.
-        const std::function<bool()>* until = nullptr;
+        union {
+            double waitStart = 0; // of a timed wait: the scaled or unscaled time at which it began
+            // Of an `Until` wait: its condition, which lives in the awaiter (that outlasts the suspension).
+            const std::function<bool()>* until;
+        };
+        Handle child;  // the routine this one awaits
+        Handle parent; // the routine awaiting this one
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -60,11 +61,11 @@ public:
             wait = kind;
             if (kind == Wait::Until) until = nullptr;
             if (kind == Wait::EndOfFrame) resumption.reshaped = true;
-            const bool timed = kind == Wait::Seconds || kind == Wait::SecondsRealtime;
-            if (timed) waitLength = length;
-            if (const TimeState* clock = resumption.clock) {
-                waitFrame = clock->frameCount;
-                if (timed) waitStart = kind == Wait::SecondsRealtime ? clock->unscaledTime : clock->time;
+            const TimeState* clock = resumption.clock;
+            if (clock) waitFrame = clock->frameCount;
+            if (kind == Wait::Seconds || kind == Wait::SecondsRealtime) {
+                waitLength = length;
+                waitStart = !clock ? 0 : kind == Wait::SecondsRealtime ? clock->unscaledTime : clock->time;
             }
         }
         /// Records a wait until `condition` holds; `condition` must outlast the suspension (an awaiter's

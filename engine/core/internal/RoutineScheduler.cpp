@@ -22,30 +22,31 @@ Routine::Handle LeafHandle(Routine::Handle root) {
 } // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-    for (Record& record : records_)
-        if (record.root) record.root.destroy();
+    for (RecordKey& key : keys_)
+        if (key.root) key.root.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid() || routine.done()) return {};
     const size_t index = records_.size();
     Record& r = records_.emplace_back();
-    r.root = routine.release();
-    r.leaf = r.root;
+    const Routine::Handle root = routine.release();
+    r.leaf = root;
     r.owner = Ref<Component>(&owner);
     OwnerRoutines& mine = byOwner_[&owner];
     mine.positions.push_back(index);
     const RoutineHandle handle{nextId_++};
-    keys_.push_back(RecordKey{handle.id, &mine});
+    keys_.push_back(RecordKey{handle.id, root, &mine});
     Resume(index);
     Routine::promise_type::resumption.reshaped = true; // for a routine starting this one
     return handle;
 }
 
-RoutineScheduler::Record* RoutineScheduler::FindRecord(uint64_t id) {
+std::optional<size_t> RoutineScheduler::FindRecord(uint64_t id) const {
     auto it = std::lower_bound(keys_.begin(), keys_.end(), id,
                                [](const RecordKey& k, uint64_t wanted) { return k.id < wanted; });
-    return it != keys_.end() && it->id == id ? &records_[it - keys_.begin()] : nullptr;
+    if (it == keys_.end() || it->id != id) return std::nullopt;
+    return static_cast<size_t>(it - keys_.begin());
 }
 
 void RoutineScheduler::Resume(size_t index) {
@@ -72,18 +73,18 @@ inline void RoutineScheduler::ResumeInWalk(size_t index) {
     // record holds (the walks clear `waitsEndOfFrame` before resuming).
     if (!resumption.reshaped) [[likely]]
         return;
-    if (!record.stopped && !record.root.done()) {
-        const Routine::Handle leaf = LeafHandle(record.root);
+    const Routine::Handle root = keys_[index].root;
+    if (!record.stopped && !root.done()) {
+        const Routine::Handle leaf = LeafHandle(root);
         if (leaf != record.leaf) record.leaf = leaf;
         const bool waitsEndOfFrame = leaf.promise().wait == Routine::Wait::EndOfFrame;
         if (waitsEndOfFrame != record.waitsEndOfFrame) SetWaitsEndOfFrame(record, waitsEndOfFrame);
     } else {
-        Finish(record);
+        Finish(index);
     }
 }
 
-bool RoutineScheduler::IsResuming(const Record& record) const {
-    const size_t index = static_cast<size_t>(&record - records_.data());
+bool RoutineScheduler::IsResuming(size_t index) const {
     for (const Resuming* r = resuming_; r; r = r->outer)
         if (r->index == index) return true;
     return false;
@@ -98,13 +99,14 @@ void RoutineScheduler::SetWaitsEndOfFrame(Record& record, bool waits) {
         --endOfFrameWaits_;
 }
 
-void RoutineScheduler::Finish(Record& record) {
+void RoutineScheduler::Finish(size_t index) {
     Routine::promise_type::resumption.reshaped = true;
+    Record& record = records_[index];
     SetWaitsEndOfFrame(record, false);
     record.stopped = true;
-    if (record.root && !IsResuming(record)) {
+    if (keys_[index].root && !IsResuming(index)) {
         // Destroying the root frame destroys the routines it awaits, which its frame owns.
-        Routine::Handle root = std::exchange(record.root, {});
+        Routine::Handle root = std::exchange(keys_[index].root, {});
         record.leaf = {};
         root.destroy();
         ++finishedRecords_;
@@ -112,7 +114,8 @@ void RoutineScheduler::Finish(Record& record) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (Record* record = FindRecord(handle.id); record && !record->stopped) Finish(*record);
+    if (const std::optional<size_t> index = FindRecord(handle.id); index && !records_[*index].stopped)
+        Finish(*index);
     if (walking_ == 0) Compact();
 }
 
@@ -122,7 +125,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
     const std::vector<size_t> positions = std::move(it->second.positions);
     byOwner_.erase(it);
     for (size_t position : positions)
-        if (Record& record = records_[position]; !record.stopped) Finish(record);
+        if (!records_[position].stopped) Finish(position);
     if (walking_ == 0) Compact();
 }
 
@@ -163,7 +166,7 @@ void RoutineScheduler::ResumeFrameWaits() {
         const Record& record = records_[i];
         if (record.stopped) continue;
         if (!record.owner) [[unlikely]] {
-            Finish(records_[i]); // the owner was destroyed
+            Finish(i); // the owner was destroyed
             continue;
         }
         Routine::promise_type& leaf = record.leaf.promise();
@@ -185,7 +188,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
     for (size_t i = 0; i < count; ++i) {
         if (records_[i].stopped) continue;
         if (!records_[i].owner) {
-            Finish(records_[i]); // the owner was destroyed
+            Finish(i); // the owner was destroyed
             continue;
         }
         Routine::promise_type& leaf = records_[i].leaf.promise();
@@ -210,7 +213,7 @@ void RoutineScheduler::Compact() {
         // No walk is on the stack, so no record is running.
         size_t kept = 0;
         for (size_t i = 0; i < records_.size(); ++i) {
-            if (records_[i].stopped && !records_[i].root) continue;
+            if (records_[i].stopped && !keys_[i].root) continue;
             if (kept != i) {
                 records_[kept] = records_[i];
                 keys_[kept] = keys_[i];

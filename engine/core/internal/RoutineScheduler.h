@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,17 +42,17 @@ public:
 
 private:
     struct OwnerRoutines;
-    // What the frame walk reads for every routine, kept dense (32 bytes); what only starting, stopping
-    // and compacting need is in the parallel RecordKey.
+    // What the frame walk reads for every routine, kept dense (24 bytes); what only starting, stopping,
+    // finishing and compacting need is in the parallel RecordKey.
     struct Record {
-        Routine::Handle root;
-        Routine::Handle leaf; // the innermost routine root awaits, as of its last suspension
+        Routine::Handle leaf; // the innermost routine the root awaits, as of its last suspension
         Ref<Component> owner;
         bool stopped = false;
         bool waitsEndOfFrame = false; // the leaf's wait as of its last suspension
     };
     struct RecordKey {
         uint64_t id = 0;
+        Routine::Handle root;               // empty once the routine's frames are destroyed
         OwnerRoutines* ownerList = nullptr; // valid while the record is not stopped
     };
     // Where an owner's records are in records_ (finished ones included until the next compaction).
@@ -80,12 +81,13 @@ private:
     void Resume(size_t index);
     /// Resumes the record's routine where it waits; the caller holds walking_ above 0.
     void ResumeInWalk(size_t index);
-    void Finish(Record& record);
-    /// Whether the record's routine is being resumed further up the stack.
-    [[nodiscard]] bool IsResuming(const Record& record) const;
+    void Finish(size_t index);
+    /// Whether the routine at `index` is being resumed further up the stack.
+    [[nodiscard]] bool IsResuming(size_t index) const;
     void SetWaitsEndOfFrame(Record& record, bool waits);
-    /// The record with `id` (records are kept in id order), or null when it was compacted away.
-    Record* FindRecord(uint64_t id);
+    /// The position of the record with `id` (records are kept in id order), or none when it was
+    /// compacted away.
+    [[nodiscard]] std::optional<size_t> FindRecord(uint64_t id) const;
     void Cancel(DelayedCall& call);
     /// Positions in calls_ of the owner's calls, or null when it has none.
     [[nodiscard]] const std::vector<size_t>* CallsOf(const Component& owner) const;

@@ -196,6 +196,106 @@ TEST_F(RoutineTest, AnAwaitedRoutineTimesItsWaitFromTheFrameItBeganIn) {
     EXPECT_EQ(waiter->events, (std::vector<std::string>{"begin", "after 13", "parent end 13"}));
 }
 
+// What the walk tests below share: the order in which routines ran, and the handles they reach.
+struct Walk {
+    explicit Walk(Waiter* o) : owner(o) {}
+    Waiter* owner;
+    std::vector<std::string> events;
+    RoutineHandle meddler, victim;
+    void Mark(const std::string& what) { events.push_back(what + " " + std::to_string(Time::frameCount())); }
+};
+
+struct FrameFreed {
+    Walk& walk;
+    ~FrameFreed() { walk.Mark("meddler freed"); }
+};
+
+Routine Ticker(Walk& walk, std::string name) {
+    while (true) {
+        walk.Mark(name);
+        co_await NextFrame();
+    }
+}
+
+// Waits a frame, then stops itself and the routine after it and starts enough routines to move the
+// scheduler's list, all within one resumption.
+Routine Meddler(Walk& walk) {
+    FrameFreed freed{walk};
+    co_await NextFrame();
+    walk.Mark("meddler");
+    walk.owner->StopRoutine(walk.meddler);
+    walk.owner->StopRoutine(walk.victim);
+    for (int i = 0; i < 40; ++i)
+        walk.owner->StartRoutine(Ticker(walk, "late" + std::to_string(i)));
+    co_await NextFrame();
+    walk.Mark("meddler resumed after its stop");
+}
+
+TEST_F(RoutineTest, ChangesMadeByARoutineDuringTheWalkKeepTheOrderAndWaitForTheNextFrame) {
+    Walk walk(waiter);
+    waiter->StartRoutine(Ticker(walk, "first"));
+    walk.meddler = waiter->StartRoutine(Meddler(walk));
+    walk.victim = waiter->StartRoutine(Ticker(walk, "victim"));
+    walk.events.clear();
+    Step();
+    std::vector<std::string> expected = {"first 1", "meddler 1"};
+    for (int i = 0; i < 40; ++i)
+        expected.push_back("late" + std::to_string(i) + " 1");
+    expected.push_back("meddler freed 1"); // once its resumption is over, not while it runs
+    EXPECT_EQ(walk.events, expected) << "the stopped routine after it did not run; the new ones ran once";
+    walk.events.clear();
+    Step();
+    expected = {"first 2"};
+    for (int i = 0; i < 40; ++i)
+        expected.push_back("late" + std::to_string(i) + " 2");
+    EXPECT_EQ(walk.events, expected) << "started routines run next frame, in start order";
+    EXPECT_EQ(runtime().routines().RunningCount(), 41u);
+}
+
+// A routine going back and forth between frame and end-of-frame waits is resumed at each frame's end.
+TEST_F(RoutineTest, FrameAndEndOfFrameWaitsInTurn) {
+    Walk walk(waiter);
+    struct Local {
+        static Routine Alternate(Walk& w) {
+            for (int i = 0; i < 3; ++i) {
+                co_await NextFrame();
+                w.Mark("frame");
+                co_await EndOfFrame();
+                w.Mark("end");
+            }
+        }
+    };
+    waiter->StartRoutine(Local::Alternate(walk));
+    Step(4);
+    EXPECT_EQ(walk.events,
+              (std::vector<std::string>{"frame 1", "end 1", "frame 2", "end 2", "frame 3", "end 3"}));
+    EXPECT_EQ(runtime().routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, WaitUntilAndWaitWhileTestTheirConditionOncePerLaterFrame) {
+    Walk walk(waiter);
+    int tests = 0;
+    bool open = true; // already holds when the wait begins
+    struct Local {
+        static Routine Until(Walk& w, int& tests, bool& open) {
+            co_await WaitUntil([&] { return ++tests, open; });
+            w.Mark("until");
+        }
+        static Routine While(Walk& w, bool& open) {
+            co_await WaitWhile([&] { return open; });
+            w.Mark("while");
+        }
+    };
+    waiter->StartRoutine(Local::Until(walk, tests, open));
+    waiter->StartRoutine(Local::While(walk, open));
+    EXPECT_EQ(tests, 0) << "not tested in the frame the wait began";
+    Step(3);
+    EXPECT_EQ(tests, 1);
+    open = false;
+    Step(2);
+    EXPECT_EQ(walk.events, (std::vector<std::string>{"until 1", "while 4"}));
+}
+
 // Cancelling, and asking about, one owner's delayed calls finds them among many others, also after
 // fired calls were dropped from the scheduler's list.
 TEST_F(RoutineTest, DelayedCallsOfOneOwnerAmongManyAfterOthersFired) {
