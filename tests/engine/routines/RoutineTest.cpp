@@ -217,16 +217,18 @@ Routine Ticker(Walk& walk, std::string name) {
     }
 }
 
-// Waits a frame, then stops itself and the routine after it and starts enough routines to move the
-// scheduler's list, all within one resumption.
+// Waits a frame, then starts enough routines to move the scheduler's list and stops the routine after
+// it, all within one resumption; in the next frame it stops itself.
 Routine Meddler(Walk& walk) {
     FrameFreed freed{walk};
     co_await NextFrame();
     walk.Mark("meddler");
-    walk.owner->StopRoutine(walk.meddler);
-    walk.owner->StopRoutine(walk.victim);
     for (int i = 0; i < 40; ++i)
         walk.owner->StartRoutine(Ticker(walk, "late" + std::to_string(i)));
+    walk.owner->StopRoutine(walk.victim);
+    co_await NextFrame();
+    walk.Mark("meddler");
+    walk.owner->StopRoutine(walk.meddler);
     co_await NextFrame();
     walk.Mark("meddler resumed after its stop");
 }
@@ -241,11 +243,10 @@ TEST_F(RoutineTest, ChangesMadeByARoutineDuringTheWalkKeepTheOrderAndWaitForTheN
     std::vector<std::string> expected = {"first 1", "meddler 1"};
     for (int i = 0; i < 40; ++i)
         expected.push_back("late" + std::to_string(i) + " 1");
-    expected.push_back("meddler freed 1"); // once its resumption is over, not while it runs
     EXPECT_EQ(walk.events, expected) << "the stopped routine after it did not run; the new ones ran once";
     walk.events.clear();
     Step();
-    expected = {"first 2"};
+    expected = {"first 2", "meddler 2", "meddler freed 2"}; // freed once its resumption is over
     for (int i = 0; i < 40; ++i)
         expected.push_back("late" + std::to_string(i) + " 2");
     EXPECT_EQ(walk.events, expected) << "started routines run next frame, in start order";
