@@ -99,8 +99,12 @@ void BM_LoadScene(benchmark::State& state) {
     Runtime::Options options;
     options.contentRoot = dir.string();
     Runtime runtime(std::move(options));
-    runtime.LoadScene("Big");
-    runtime.Step(0.016f);
+    // Warm-up: two switches, so that the timed ones start from a scene that replaced another and from an
+    // allocator that has already handed a freed scene back.
+    for (int warm = 0; warm < 2; ++warm) {
+        runtime.LoadScene("Big");
+        runtime.Step(0.016f);
+    }
     // Each iteration is one scene switch: the load, then the first frame, which starts the new scene
     // and frees the previous one (without that frame retired scenes would pile up).
     for (auto _ : state) {

@@ -8,29 +8,70 @@
 #include "engine/runtime/Content.h"
 #include "engine/runtime/internal/StrictJson.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace Engine {
 
 namespace {
-constexpr std::string_view kEntityKeys[] = {"id",     "name",      "tag",        "layer",
-                                            "active", "transform", "components", "children"};
+using Json = nlohmann::json;
+
+// Keys that name an object's own settings rather than fields of its type.
+constexpr std::string_view kTypeKey[] = {"type"};
+constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled"};
+
+// The members an entity may have, found in one pass over its object.
+struct EntityMembers {
+    const Json* id = nullptr;
+    const Json* name = nullptr;
+    const Json* tag = nullptr;
+    const Json* layer = nullptr;
+    const Json* active = nullptr;
+    const Json* transform = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+
+    // The slot for `key`, or null when an entity has no such member.
+    const Json** Slot(std::string_view key) {
+        if (key == "id") return &id;
+        if (key == "name") return &name;
+        if (key == "tag") return &tag;
+        if (key == "layer") return &layer;
+        if (key == "active") return &active;
+        if (key == "transform") return &transform;
+        if (key == "components") return &components;
+        if (key == "children") return &children;
+        return nullptr;
+    }
+};
+
+// The member `key` of an object, or null.
+const Json* Member(const Json& object, std::string_view key) {
+    const auto& members = object.get_ref<const Json::object_t&>();
+    const auto it = members.find(key);
+    return it == members.end() ? nullptr : &it->second;
+}
 } // namespace
 
 ContentLoader::ContentLoader(Content& content, std::string file)
     : JsonLoadContext(std::move(file)), content_(content) {}
 
 bool ContentLoader::Parse() {
-    std::ifstream in(content_.root() + "/" + file(), std::ios::binary);
+    const std::string path = content_.root() + "/" + file();
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         Error("cannot read the file");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read straight into one string sized for the file: a large scene is not grown through a stream.
+    std::string text;
+    std::error_code sizeError;
+    if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError) text.reserve(size);
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<size_t>(in.gcount()));
     std::vector<JsonProblem> problems;
-    if (ParseStrictJson(text.str(), json_, problems)) return true;
+    if (ParseStrictJson(text, json_, problems)) return true;
     for (JsonProblem& problem : problems) {
         const std::string outer = SwapPath(std::move(problem.path));
         Error(std::move(problem.message));
@@ -40,8 +81,8 @@ bool ContentLoader::Parse() {
 }
 
 void ContentLoader::LoadFields(const nlohmann::json& json, const TypeInfo& type, Object& object,
-                               const std::vector<std::string_view>& reserved) {
-    for (const auto& [key, value] : json.items()) {
+                               std::span<const std::string_view> reserved) {
+    for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
         bool skip = false;
         for (std::string_view r : reserved)
             skip = skip || r == key;
@@ -91,7 +132,7 @@ Asset* ContentLoader::LoadAsset(const std::string& contentPath, const std::strin
     asset->assetPath_ = contentPath;
     adopt(std::unique_ptr<Asset>(asset));
     const std::string outer = SwapPath("$");
-    LoadFields(json_, *type, *asset, {"type"});
+    LoadFields(json_, *type, *asset, kTypeKey);
     SwapPath(outer);
     return asset;
 }
@@ -101,43 +142,48 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent, s
         Error("an entity is an object, found " + detail::JsonKind(json));
         return nullptr;
     }
-    for (const auto& [key, value] : json.items()) {
-        bool known = false;
-        for (std::string_view k : kEntityKeys)
-            known = known || k == key;
-        if (!known) {
+    EntityMembers members;
+    for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+        if (const Json** slot = members.Slot(key)) {
+            *slot = &value;
+        } else {
             LoadContext::Scope scope(*this, key);
             Error("unknown member '" + key + "' of an entity");
         }
     }
     const ProjectSettings& project = content_.project();
     std::string name = "GameObject";
-    if (json.contains("name")) {
+    if (members.name) {
         LoadContext::Scope scope(*this, "name");
-        if (json["name"].is_string())
-            name = json["name"].get<std::string>();
+        if (members.name->is_string())
+            name = members.name->get_ref<const std::string&>();
         else
-            Error("expected a string, found " + detail::JsonKind(json["name"]));
+            Error("expected a string, found " + detail::JsonKind(*members.name));
     }
 
     // The transform: an Engine.Transform unless it names a type deriving from it.
     const TypeInfo* transformType = TypeRegistry::Instance().Find<Transform>();
+    const TypeInfo* builtTransformType = transformType;
     std::unique_ptr<Transform> transform;
-    const nlohmann::json* transformJson = json.contains("transform") ? &json["transform"] : nullptr;
+    const Json* transformJson = members.transform;
     {
         ContentIdScope contentIds;
-        if (transformJson && transformJson->is_object() && transformJson->contains("type")) {
+        const Json* typeJson =
+            transformJson && transformJson->is_object() ? Member(*transformJson, "type") : nullptr;
+        if (typeJson) {
             LoadContext::Scope scope(*this, "transform");
             LoadContext::Scope typeScope(*this, "type");
-            const auto& typeJson = (*transformJson)["type"];
             const TypeInfo* type =
-                typeJson.is_string() ? TypeRegistry::Instance().Find(typeJson.get<std::string>()) : nullptr;
-            if (!type)
-                Error("unknown type " + typeJson.dump());
-            else if (!type->IsA(*transformType) || !type->createObject)
+                typeJson->is_string() ? TypeRegistry::Instance().Find(typeJson->get_ref<const std::string&>())
+                                      : nullptr;
+            if (!type) {
+                Error("unknown type " + typeJson->dump());
+            } else if (!type->IsA(*transformType) || !type->createObject) {
                 Error("type " + type->name + " is not a transform type");
-            else
+            } else {
                 transform.reset(static_cast<Transform*>(type->createObject()));
+                builtTransformType = type;
+            }
         }
         if (!transform) {
             transform = std::make_unique<Transform>();
@@ -147,7 +193,7 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent, s
     Entity* entity;
     {
         ContentIdScope contentIds;
-        entity = Entity::CreateDetached(name, std::move(transform));
+        entity = Entity::CreateDetached(std::move(name), std::move(transform));
     }
     built_.push_back(entity);
     if (parent) {
@@ -158,56 +204,58 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent, s
         LoadContext::Scope scope(*this, "transform");
         if (!transformJson->is_object())
             Error("expected an object, found " + detail::JsonKind(*transformJson));
-        else if (const TypeInfo* type = TypeRegistry::Instance().Find(entity->transform().typeName()))
-            pending_.push_back({transformJson, &entity->transform(), type, CurrentPath(), {"type"}});
+        else if (builtTransformType)
+            pending_.push_back(
+                {transformJson, &entity->transform(), builtTransformType, CurrentPath(), kTypeKey});
     }
-    if (json.contains("id")) {
+    if (const Json* id = members.id) {
         LoadContext::Scope scope(*this, "id");
-        if (!json["id"].is_string())
-            Error("an id is a string, found " + detail::JsonKind(json["id"]));
-        else if (!ids_.emplace(json["id"].get<std::string>(), entity).second)
-            Error("duplicate id '" + json["id"].get<std::string>() + "'");
+        if (!id->is_string())
+            Error("an id is a string, found " + detail::JsonKind(*id));
+        else if (!ids_.emplace(id->get_ref<const std::string&>(), entity).second)
+            Error("duplicate id '" + id->get_ref<const std::string&>() + "'");
     }
-    if (json.contains("tag")) {
+    if (const Json* tag = members.tag) {
         LoadContext::Scope scope(*this, "tag");
-        if (!json["tag"].is_string())
-            Error("expected a string, found " + detail::JsonKind(json["tag"]));
-        else if (!project.HasTag(json["tag"].get<std::string>()))
-            Error("unknown tag '" + json["tag"].get<std::string>() +
+        if (!tag->is_string())
+            Error("expected a string, found " + detail::JsonKind(*tag));
+        else if (!project.HasTag(tag->get_ref<const std::string&>()))
+            Error("unknown tag '" + tag->get_ref<const std::string&>() +
                   "' (add it to the tags of project.json)");
         else
-            entity->tag_ = json["tag"].get<std::string>();
+            entity->tag_ = tag->get_ref<const std::string&>();
     }
-    if (json.contains("layer")) {
+    if (const Json* layer = members.layer) {
         LoadContext::Scope scope(*this, "layer");
-        const auto& layer = json["layer"];
-        if (layer.is_number_integer() && layer.get<long long>() >= 0 && layer.get<long long>() <= 31)
-            entity->layer_ = layer.get<int>();
-        else if (layer.is_string() && project.LayerIndex(layer.get<std::string>()))
-            entity->layer_ = *project.LayerIndex(layer.get<std::string>());
+        if (layer->is_number_integer() && layer->get<long long>() >= 0 && layer->get<long long>() <= 31)
+            entity->layer_ = layer->get<int>();
+        else if (layer->is_string() && project.LayerIndex(layer->get_ref<const std::string&>()))
+            entity->layer_ = *project.LayerIndex(layer->get_ref<const std::string&>());
         else
-            Error("expected a layer number 0..31 or a layer name of project.json, found " + layer.dump());
+            Error("expected a layer number 0..31 or a layer name of project.json, found " + layer->dump());
     }
-    if (json.contains("active")) {
+    if (const Json* active = members.active) {
         LoadContext::Scope scope(*this, "active");
-        if (json["active"].is_boolean())
-            entity->activeSelf_ = json["active"].get<bool>();
+        if (active->is_boolean())
+            entity->activeSelf_ = active->get<bool>();
         else
-            Error("expected true or false, found " + detail::JsonKind(json["active"]));
+            Error("expected true or false, found " + detail::JsonKind(*active));
     }
-    if (json.contains("components")) {
+    if (const Json* components = members.components) {
         LoadContext::Scope scope(*this, "components");
-        const auto& list = json["components"];
+        const Json& list = *components;
         if (!list.is_array()) Error("expected a list of components, found " + detail::JsonKind(list));
         const TypeInfo* componentType = TypeRegistry::Instance().Find<Component>();
+        if (list.is_array()) entity->components_.reserve(list.size());
         for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
             LoadContext::Scope item(*this, i);
-            const auto& c = list[i];
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            const Json& c = list[i];
+            const Json* typeJson = c.is_object() ? Member(c, "type") : nullptr;
+            if (!typeJson || !typeJson->is_string()) {
                 Error("a component is an object with a \"type\"");
                 continue;
             }
-            const std::string typeName = c["type"].get<std::string>();
+            const std::string& typeName = typeJson->get_ref<const std::string&>();
             const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
             if (!type) {
                 LoadContext::Scope typeScope(*this, "type");
@@ -231,32 +279,33 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent, s
             }
             entity->components_.emplace_back(component);
             entity->AttachComponent(*component);
-            if (c.contains("enabled")) {
+            if (const Json* enabled = Member(c, "enabled")) {
                 LoadContext::Scope enabledScope(*this, "enabled");
-                if (c["enabled"].is_boolean())
-                    component->enabled_ = c["enabled"].get<bool>();
+                if (enabled->is_boolean())
+                    component->enabled_ = enabled->get<bool>();
                 else
-                    Error("expected true or false, found " + detail::JsonKind(c["enabled"]));
+                    Error("expected true or false, found " + detail::JsonKind(*enabled));
             }
-            if (c.contains("id")) {
+            if (const Json* id = Member(c, "id")) {
                 LoadContext::Scope idScope(*this, "id");
-                if (!c["id"].is_string())
-                    Error("an id is a string, found " + detail::JsonKind(c["id"]));
-                else if (!ids_.emplace(c["id"].get<std::string>(), component).second)
-                    Error("duplicate id '" + c["id"].get<std::string>() + "'");
+                if (!id->is_string())
+                    Error("an id is a string, found " + detail::JsonKind(*id));
+                else if (!ids_.emplace(id->get_ref<const std::string&>(), component).second)
+                    Error("duplicate id '" + id->get_ref<const std::string&>() + "'");
             }
-            pending_.push_back({&c, component, type, CurrentPath(), {"type", "id", "enabled"}});
+            pending_.push_back({&c, component, type, CurrentPath(), kComponentKeys});
         }
     }
-    if (json.contains("children")) {
+    if (const Json* children = members.children) {
         LoadContext::Scope scope(*this, "children");
-        const auto& list = json["children"];
+        const Json& list = *children;
         if (!list.is_array()) {
             Error("expected a list of entities, found " + detail::JsonKind(list));
         } else if (depth >= kMaxEntityDepth && !list.empty()) {
             // Walks over the hierarchy (activation, destruction, copies) recurse by depth.
             Error("entities nest deeper than " + std::to_string(kMaxEntityDepth) + " levels");
         } else {
+            entity->children_.reserve(list.size());
             for (size_t i = 0; i < list.size(); ++i) {
                 LoadContext::Scope item(*this, i);
                 BuildEntity(list[i], entity, depth + 1);
@@ -268,8 +317,8 @@ Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent, s
 
 void ContentLoader::LoadPendingFields() {
     // Every object of the file exists now, so references by id resolve in any order.
-    for (const Pending& p : pending_) {
-        const std::string outer = SwapPath(p.path);
+    for (Pending& p : pending_) {
+        const std::string outer = SwapPath(std::move(p.path));
         LoadFields(*p.json, *p.type, *p.object, p.reserved);
         SwapPath(outer);
     }
@@ -303,6 +352,9 @@ bool ContentLoader::LoadScene(Scene& scene) {
         }
     LoadContext::Scope scope(*this, "entities");
     const auto& list = json_["entities"];
+    scene.roots_.reserve(scene.roots_.size() + list.size());
+    built_.reserve(list.size());
+    pending_.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         LoadContext::Scope item(*this, i);
         if (Entity* root = BuildEntity(list[i], nullptr, 1)) scene.roots_.emplace_back(root);

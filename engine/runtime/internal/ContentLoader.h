@@ -3,9 +3,10 @@
 #include "engine/reflect/internal/JsonLoadContext.h"
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -44,7 +45,7 @@ public:
 
     /// Reads every member of `json` into the fields of `object` of `type`, except the reserved keys.
     void LoadFields(const nlohmann::json& json, const TypeInfo& type, Object& object,
-                    const std::vector<std::string_view>& reserved);
+                    std::span<const std::string_view> reserved);
 
 private:
     struct Pending {
@@ -52,7 +53,7 @@ private:
         Object* object;
         const TypeInfo* type;
         std::string path;
-        std::vector<std::string_view> reserved;
+        std::span<const std::string_view> reserved; // static lists
     };
 
     /// `depth` counts from 1 for a root.
@@ -62,7 +63,7 @@ private:
 
     Content& content_;
     nlohmann::json json_;
-    std::map<std::string, Object*> ids_;
+    std::unordered_map<std::string, Object*> ids_;
     std::vector<Pending> pending_;
     std::vector<Entity*> built_;
 };

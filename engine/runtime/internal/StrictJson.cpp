@@ -28,10 +28,12 @@ public:
     bool end_array() { return Close(); }
 
     bool key(std::string& name) {
+        // One lookup places the member; a repeated one keeps its slot, which the later value overwrites.
         Frame& frame = stack_.back();
-        frame.key = name;
-        if (frame.value->contains(name))
-            problems_.push_back({Path(), "the member '" + name +
+        auto [member, added] = frame.value->get_ref<json::object_t&>().try_emplace(std::move(name));
+        frame.member = &*member;
+        if (!added)
+            problems_.push_back({Path(), "the member '" + member->first +
                                              "' appears twice in one object (the last "
                                              "would win unnoticed); keep one"});
         return true;
@@ -51,7 +53,7 @@ public:
 private:
     struct Frame {
         json* value;
-        std::string key; // the member being read, in an object
+        json::object_t::value_type* member = nullptr; // the member being read, in an object
     };
 
     // The path of the value about to be added (or of the member just named).
@@ -61,7 +63,7 @@ private:
             const Frame& frame = stack_[i];
             if (frame.value->is_object()) {
                 path += '.';
-                path += frame.key;
+                if (frame.member) path += frame.member->first;
             } else {
                 // Inner containers are already in their parent; the innermost value is not yet.
                 const size_t size = frame.value->size();
@@ -84,10 +86,11 @@ private:
         }
         json& container = *stack_.back().value;
         if (container.is_array()) {
-            container.push_back(json(std::forward<Value>(value)));
-            return &container.back();
+            auto& elements = container.get_ref<json::array_t&>();
+            elements.emplace_back(std::forward<Value>(value));
+            return &elements.back();
         }
-        json& member = container[stack_.back().key];
+        json& member = stack_.back().member->second;
         member = json(std::forward<Value>(value));
         return &member;
     }
@@ -101,7 +104,7 @@ private:
     bool Open(json::value_t kind) {
         if (stack_.size() >= kMaxJsonDepth)
             return Refuse("values nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        stack_.push_back({Place(kind), {}});
+        stack_.push_back({Place(kind)});
         return true;
     }
 

@@ -245,6 +245,27 @@ TEST_F(ContentTest, ReplacingASceneDisablesThenDestroysItsEntitiesAndKeepsAssets
     EXPECT_EQ(runtime().activeScene().name(), "Other");
 }
 
+// A scene file is read in pieces; one of several hundred kilobytes arrives whole, its last entity
+// included, and references across the pieces resolve.
+TEST_F(ContentTest, ALargeSceneFileLoadsWhole) {
+    constexpr int kCount = 5000;
+    std::string text = R"({"entities": [)";
+    for (int i = 0; i < kCount; ++i)
+        text += (i ? "," : "") + std::string(R"({"id": "e)") + std::to_string(i) + R"(", "name": "E)" +
+                std::to_string(i) + R"(", "components": [{"type": "Tests.Holder", "count": )" +
+                std::to_string(i) + R"(, "other": {"ref": "e0"}}]})";
+    text += "]}";
+    ASSERT_GT(text.size(), 256u * 1024u);
+    dir.Write("scenes/Main.scene.json", text);
+    Start();
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    EXPECT_EQ(runtime().activeScene().rootCount(), static_cast<size_t>(kCount));
+    Entity* last = Entity::FindByName("E" + std::to_string(kCount - 1));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->GetComponent<Holder>()->count, kCount - 1);
+    EXPECT_EQ(last->GetComponent<Holder>()->other.get(), Entity::FindByName("E0"));
+}
+
 TEST_F(ContentTest, BackgroundLoadingWaitsForItsActivationGate) {
     dir.Write("scenes/Main.scene.json", R"({"entities": [{"name": "A"}]})");
     Start();
