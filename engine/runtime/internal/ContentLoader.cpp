@@ -355,6 +355,7 @@ bool ContentLoader::LoadScene(Scene& scene) {
     scene.roots_.reserve(scene.roots_.size() + list.size());
     built_.reserve(list.size());
     pending_.reserve(list.size());
+    ids_.reserve(list.size()); // most roots of a large scene have an id: no rehash while they arrive
     for (size_t i = 0; i < list.size(); ++i) {
         LoadContext::Scope item(*this, i);
         if (Entity* root = BuildEntity(list[i], nullptr, 1)) scene.roots_.emplace_back(root);
