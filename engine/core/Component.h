@@ -42,8 +42,10 @@ public:
     static void* operator new(std::size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);
     }
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-        ::operator delete(block, size, alignment);
+    // The unsized form: the sized one is declared only where the compiler has sized deallocation on
+    // (clang 14 has it off by default).
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
     }
 
     [[nodiscard]] Entity& entity() const { return *entity_; }

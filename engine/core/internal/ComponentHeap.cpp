@@ -20,8 +20,8 @@ void* ComponentHeap::Allocate(std::size_t size) {
     return ::operator new(size);
 }
 
-void ComponentHeap::Free(void* block, std::size_t size) noexcept {
-    ::operator delete(block, size);
+void ComponentHeap::Free(void* block, std::size_t) noexcept {
+    ::operator delete(block);
 }
 
 #else
@@ -83,7 +83,7 @@ void* ComponentHeap::Allocate(std::size_t size) {
 void ComponentHeap::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (size == 0 || size > kHeapLargest) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     HeapState& heap = TheHeap();
