@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Time.h"
+#include "engine/time/TimeState.h"
 
 #include <coroutine>
 #include <cstdint>

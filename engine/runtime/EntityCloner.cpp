@@ -2,8 +2,8 @@
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/reflect/internal/FieldCodec.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/internal/FieldCodec.h"
 
 namespace Engine {
 

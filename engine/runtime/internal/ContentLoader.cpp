@@ -4,8 +4,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/reflect/internal/FieldCodec.h"
 #include "engine/runtime/Content.h"
+#include "engine/runtime/internal/FieldCodec.h"
 #include "engine/runtime/internal/StrictJson.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/internal/JsonLoadContext.h"
+#include "engine/runtime/internal/JsonLoadContext.h"
 
 #include <functional>
 #include <memory>

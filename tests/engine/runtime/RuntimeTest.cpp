@@ -1,7 +1,7 @@
 #include "RuntimeFixture.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/internal/SqlitePrefs.h"
-#include "engine/reflect/internal/Inspector.h"
+#include "engine/runtime/internal/Inspector.h"
 
 #include <functional>
 #include <gtest/gtest.h>

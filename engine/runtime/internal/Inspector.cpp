@@ -1,8 +1,8 @@
-#include "engine/reflect/internal/Inspector.h"
+#include "engine/runtime/internal/Inspector.h"
 
 #include "engine/core/Entity.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/reflect/internal/FieldCodec.h"
+#include "engine/runtime/internal/FieldCodec.h"
 
 namespace Engine {
 

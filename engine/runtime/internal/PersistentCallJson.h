@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/SceneEvent.h"
-#include "engine/reflect/internal/JsonLoadContext.h"
+#include "engine/runtime/internal/JsonLoadContext.h"
 
 #include <nlohmann/json.hpp>
 #include <typeindex>

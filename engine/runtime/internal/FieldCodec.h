@@ -2,7 +2,7 @@
 
 #include "engine/reflect/ContentContext.h"
 #include "engine/reflect/FieldDescriptor.h"
-#include "engine/reflect/internal/JsonLoadContext.h"
+#include "engine/runtime/internal/JsonLoadContext.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

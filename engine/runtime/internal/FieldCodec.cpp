@@ -1,4 +1,4 @@
-#include "engine/reflect/internal/FieldCodec.h"
+#include "engine/runtime/internal/FieldCodec.h"
 
 #include "engine/core/Entity.h"
 #include "engine/math/AnimationCurve.h"
@@ -10,7 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/reflect/internal/PersistentCallJson.h"
+#include "engine/runtime/internal/PersistentCallJson.h"
 
 #include <climits>
 #include <cmath>
