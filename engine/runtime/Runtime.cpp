@@ -153,12 +153,8 @@ void Runtime::RunStarts() {
         if (!component->live_) continue; // it starts when it is live again
         component->started_ = true;
         // Its entries were made when it became live, in live order; from now on they are walked.
-        for (unsigned slot = 0; slot < 3; ++slot) {
-            std::vector<HookEntry>& entries = hooks_[slot].entries;
-            const uint32_t at = component->hookOrder_[slot];
-            if (at < entries.size() && entries[at].component() == component)
-                entries[at].Set(HookEntry::kStarted);
-        }
+        for (unsigned slot = 0; slot < 3; ++slot)
+            if (HookEntry* entry = EntryOf(*component, slot)) entry->Set(HookEntry::kStarted);
         component->Start();
     }
 }
@@ -241,23 +237,23 @@ void Runtime::OnLeftLive(Component& component) {
         live_[index] = nullptr;
         ++liveHoles_;
     }
-    for (unsigned slot = 0; slot < 3; ++slot) {
-        HookList& list = hooks_[slot];
-        const uint32_t at = component.hookOrder_[slot];
-        if (at < list.entries.size() && list.entries[at].component() == &component) {
-            list.entries[at] = {};
-            ++list.holes;
+    for (unsigned slot = 0; slot < 3; ++slot)
+        if (HookEntry* entry = EntryOf(component, slot)) {
+            *entry = {};
+            ++hooks_[slot].holes;
         }
-    }
     CompactLiveList();
 }
 
-void Runtime::OnHookDeclined(Component& component, unsigned hook) {
-    const unsigned slot = HookSlot(hook);
+Runtime::HookEntry* Runtime::EntryOf(const Component& component, unsigned slot) {
     std::vector<HookEntry>& entries = hooks_[slot].entries;
     const uint32_t at = component.hookOrder_[slot];
+    return at < entries.size() && entries[at].component() == &component ? &entries[at] : nullptr;
+}
+
+void Runtime::OnHookDeclined(Component& component, unsigned hook) {
     // The entry goes after the component's next call of the hook (at once, when that call is this one).
-    if (at < entries.size() && entries[at].component() == &component) entries[at].Set(HookEntry::kDeclined);
+    if (HookEntry* entry = EntryOf(component, HookSlot(hook))) entry->Set(HookEntry::kDeclined);
 }
 
 void Runtime::CompactLiveList() {

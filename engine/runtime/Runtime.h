@@ -194,6 +194,8 @@ private:
     template <unsigned Hook>
     static void WalkHookList(HookList& list);
     static void CompactHookList(HookList& list, unsigned slot);
+    /// The component's entry in the hook list of `slot`, or null when it has none there.
+    HookEntry* EntryOf(const Component& component, unsigned slot);
     void OnHookDeclined(Component& component, unsigned hook) override;
     std::vector<Ref<Component>> pendingStart_;
 

@@ -37,8 +37,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     mine.positions.push_back(index);
     const RoutineHandle handle{nextId_++};
     keys_.push_back(RecordKey{handle.id, root, &mine});
-    Resume(index);
-    Routine::promise_type::resumption.reshaped = true; // for a routine starting this one
+    const TimeState* outerClock = BeginWalk();
+    ResumeInWalk(index);
+    EndWalk(outerClock);
     return handle;
 }
 
@@ -49,11 +50,14 @@ std::optional<size_t> RoutineScheduler::FindRecord(uint64_t id) const {
     return static_cast<size_t>(it - keys_.begin());
 }
 
-void RoutineScheduler::Resume(size_t index) {
+const TimeState* RoutineScheduler::BeginWalk() {
     ++walking_;
-    const TimeState* outerClock = std::exchange(Routine::promise_type::resumption.clock, &time_);
-    ResumeInWalk(index);
+    return std::exchange(Routine::promise_type::resumption.clock, &time_);
+}
+
+void RoutineScheduler::EndWalk(const TimeState* outerClock) {
     Routine::promise_type::resumption.clock = outerClock;
+    Routine::promise_type::resumption.reshaped = true;
     --walking_;
     if (walking_ == 0) Compact();
 }
@@ -158,8 +162,7 @@ inline bool RoutineScheduler::IsReady(Routine::promise_type& leaf) const {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-    ++walking_;
-    const TimeState* outerClock = std::exchange(Routine::promise_type::resumption.clock, &time_);
+    const TimeState* outerClock = BeginWalk();
     // Routines started during this walk have run already; they wait at least for the next frame.
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -174,16 +177,12 @@ void RoutineScheduler::ResumeFrameWaits() {
         leaf.wait = Routine::Wait::None;
         ResumeInWalk(i);
     }
-    Routine::promise_type::resumption.clock = outerClock;
-    Routine::promise_type::resumption.reshaped = true; // for a routine this walk ran inside of
-    --walking_;
-    if (walking_ == 0) Compact();
+    EndWalk(outerClock);
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
     if (endOfFrameWaits_ == 0) return;
-    ++walking_;
-    const TimeState* outerClock = std::exchange(Routine::promise_type::resumption.clock, &time_);
+    const TimeState* outerClock = BeginWalk();
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
         if (records_[i].stopped) continue;
@@ -202,10 +201,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
             if (next.wait == Routine::Wait::EndOfFrame) next.waitInEndOfFrame = true;
         }
     }
-    Routine::promise_type::resumption.clock = outerClock;
-    Routine::promise_type::resumption.reshaped = true;
-    --walking_;
-    if (walking_ == 0) Compact();
+    EndWalk(outerClock);
 }
 
 void RoutineScheduler::Compact() {

@@ -78,7 +78,12 @@ private:
     /// Whether a frame wait (time, next frame or condition) is over; an end-of-frame wait begun at the
     /// previous frame's end becomes one this frame's end resumes.
     bool IsReady(Routine::promise_type& leaf) const;
-    void Resume(size_t index);
+    /// A walk over the records begins: the routines it resumes see this scheduler's clock. Returns the
+    /// clock of the walk it runs inside of, for EndWalk.
+    [[nodiscard]] const TimeState* BeginWalk();
+    /// The walk ends: the clock of the outer walk is back, the routine that walk resumes looks at its
+    /// record afresh, and the outermost walk compacts.
+    void EndWalk(const TimeState* outerClock);
     /// Resumes the record's routine where it waits; the caller holds walking_ above 0.
     void ResumeInWalk(size_t index);
     void Finish(size_t index);
