@@ -22,13 +22,21 @@ namespace Engine {
 // Bullet objects of one live collider. The query object is in the query world (every collider, for
 // scene queries and triggers); static solid colliders also have an object in the dynamics world;
 // colliders of a body are children of its compound shape instead.
-struct ColliderProxy {
+struct alignas(64) ColliderProxy {
+    // What every step's sync reads comes first, in as few cache lines as the members allow.
     Collider* collider = nullptr;
-    const Entity* entity = nullptr; // the collider's, for the query filters without a trip through it
-    size_t index = 0;               // in Impl::colliders
+    const Transform* transform = nullptr; // the collider's entity's, which it keeps for its whole life
+    const Entity* entity = nullptr;       // the collider's, for the query filters without a trip through it
+    uint64_t poseVersion = 0;             // the transform's hierarchyVersion() at the last pose update
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> query;
+    std::unique_ptr<btCollisionObject> solid;
+    uint32_t gridSlot = 0; // the query object's slot in Impl::grid
+    bool trigger = false;
+    bool treeStale = false; // moved since the query world's tree last took its bounds
     ColliderShape desc;
     Vector3 scale = Vector3::one();
-    bool trigger = false;
+    size_t index = 0; // in Impl::colliders
     BodyProxy* body = nullptr;
     std::vector<float> heights; // heightfield samples in metres, kept alive for the shape
     float fieldMiddle = 0;      // heightfield: the height its shape is centred on, metres
@@ -41,13 +49,7 @@ struct ColliderProxy {
     };
     std::vector<FieldTile> fieldTiles;
     int fieldTilesPerSide = 0;
-    uint64_t poseVersion = 0; // the transform's hierarchyVersion() at the last pose update
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> query;
-    std::unique_ptr<btCollisionObject> solid;
     uint32_t queryStamp = 0; // dedups hits within one query
-    uint32_t gridSlot = 0;   // the query object's slot in Impl::grid
-    bool treeStale = false;  // moved since the query world's tree last took its bounds
     size_t staleIndex = 0;   // in Impl::treeStale
 };
 
@@ -71,6 +73,18 @@ constexpr float kMaxRayLength = 100000.0f; // "unlimited" rays stop at 100 km
 constexpr int kStaticTag = 0;
 constexpr int kBodyTag = 1;
 constexpr int kFieldTileCells = 3; // cells along each side of a heightfield tile
+
+// A Bullet object that starts on a cache line, so that what a moved collider's sync writes of it (its
+// pose near the start, its update counter near the end) lies in lines known in advance.
+struct alignas(64) LineAlignedObject final : btCollisionObject {};
+
+// Starts loading, for writing, the lines of a Bullet object a pose update writes.
+void PrefetchPoseWrite(const btCollisionObject* object) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    __builtin_prefetch(bytes, 1);
+    __builtin_prefetch(bytes + 64, 1);
+    __builtin_prefetch(bytes + sizeof(LineAlignedObject) - 1, 1);
+}
 
 btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -102,7 +116,7 @@ Vector3 AbsScale(const Vector3& s) {
 
 // The world pose of a collider's shape: its entity's pose, moved by the scaled centre.
 btTransform ShapePose(const ColliderProxy& p) {
-    const Transform& t = p.collider->transform();
+    const Transform& t = *p.transform;
     const Vector3 position = t.position();
     if (p.desc.kind == ColliderShape::Kind::Heightfield) {
         const Vector3 size = p.desc.terrain ? p.desc.terrain->size() : Vector3::zero();
@@ -210,6 +224,7 @@ struct PhysicsWorld::Impl {
     bool unloading = false;        // no exits are delivered while a scene goes away
     bool solidBoundsStale = false; // static solids moved while no body was there to meet them
     uint32_t queryStamp = 0;
+    uint32_t nextRaySlot = 0; // the grid slot the owner of the next ground-following ray likely has
 
     struct Pair {
         Ref<Collider> a, b;
@@ -231,7 +246,7 @@ struct PhysicsWorld::Impl {
         p.scale = c.transform().lossyScale();
         p.trigger = c.isTrigger();
         p.shape = MakeShape(p.desc, p.scale, p);
-        p.query = std::make_unique<btCollisionObject>();
+        p.query = std::make_unique<LineAlignedObject>();
         p.query->setCollisionShape(p.shape.get());
         p.query->setUserPointer(&p);
         p.query->setUserIndex(kStaticTag);
@@ -249,7 +264,7 @@ struct PhysicsWorld::Impl {
             p.body->shapeDirty = true;
             return;
         }
-        p.solid = std::make_unique<btCollisionObject>();
+        p.solid = std::make_unique<LineAlignedObject>();
         p.solid->setCollisionShape(p.shape.get());
         p.solid->setUserPointer(&p);
         p.solid->setUserIndex(kStaticTag);
@@ -320,10 +335,10 @@ struct PhysicsWorld::Impl {
 
     void SyncCollider(ColliderProxy& p) {
         Collider& c = *p.collider;
-        const uint64_t version = c.transform().hierarchyVersion();
+        const uint64_t version = p.transform->hierarchyVersion();
         const bool moved = version != p.poseVersion;
         if (c.isTrigger() != p.trigger || !(c.shape() == p.desc) ||
-            (moved && !(c.transform().lossyScale() == p.scale))) {
+            (moved && !(p.transform->lossyScale() == p.scale))) {
             Detach(p);
             Attach(p);
             return;
@@ -341,12 +356,14 @@ struct PhysicsWorld::Impl {
             treeStale.push_back(&p);
         }
         if (p.solid) {
-            p.solid->setWorldTransform(pose);
-            // Static geometry meets nothing in the dynamics world until a body is there.
-            if (bodies.empty())
+            // Static geometry meets nothing in the dynamics world until a body is there: its pose and
+            // bounds are taken when one is (FixedStep).
+            if (bodies.empty()) {
                 solidBoundsStale = true;
-            else
+            } else {
+                p.solid->setWorldTransform(pose);
                 dynamics.updateSingleAabb(p.solid.get());
+            }
         }
     }
 
@@ -494,6 +511,16 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    /// Starts loading what a ray along the up axis through `at` reads first, its grid cell (unless `cell` is
+    /// false) and the terrain samples under it, so that the loads overlap instead of following one another.
+    void PrefetchVerticalRay(const btVector3& at, bool cell) {
+        if (fields.size() > 4) return;
+        if (cell) grid.Prefetch(at);
+        for (const ColliderProxy* field : fields)
+            if (FieldSpot spot; LocateOnField(*field, at, spot) && spot.corners)
+                __builtin_prefetch(spot.corners);
+    }
+
     /// Brings the query world's tree up to date with every collider moved since it last was.
     void FlushTree() {
         if (treeStale.empty()) return;
@@ -614,6 +641,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = &collider;
     proxy->entity = &collider.entity();
+    proxy->transform = &collider.transform();
     proxy->index = impl_->colliders.size();
     ProxySlot(collider) = proxy.get();
     impl_->Attach(*proxy);
@@ -689,29 +717,30 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Each collider's proxy, Bullet objects, shape, entity and transform live apart on the heap; in a
-    // large world they have left the caches since the last step. They are fetched a few colliders ahead,
-    // so that their loads overlap instead of following one another.
+    // Each collider's proxy, Bullet objects, shape and transform live apart on the heap; in a large
+    // world they have left the caches since the last step. They are fetched a few colliders ahead, so
+    // that their loads overlap instead of following one another.
     const auto& colliders = impl_->colliders;
     const size_t count = colliders.size();
     constexpr size_t kAhead = 8;
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count) {
+            // The members a sync reads: the first three lines.
             const auto* proxy = reinterpret_cast<const char*>(colliders[i + 2 * kAhead].get());
-            for (size_t line = 0; line < sizeof(ColliderProxy); line += 64)
+            for (size_t line = 0; line < 3 * 64; line += 64)
                 __builtin_prefetch(proxy + line);
         }
         if (i + kAhead < count) {
             const ColliderProxy& far = *colliders[i + kAhead];
-            __builtin_prefetch(far.entity);
-            __builtin_prefetch(far.query.get());
+            __builtin_prefetch(far.entity); // the transform's hierarchy
+            const auto* pose = reinterpret_cast<const char*>(far.transform);
+            for (size_t line = 0; line < sizeof(Transform); line += 64)
+                __builtin_prefetch(pose + line);
+            __builtin_prefetch(pose + sizeof(Transform) - 1);
+            __builtin_prefetch(far.collider);
             __builtin_prefetch(far.shape.get());
-            if (far.solid) __builtin_prefetch(far.solid.get());
-        }
-        if (i + kAhead / 2 < count) {
-            const ColliderProxy& near = *colliders[i + kAhead / 2];
-            __builtin_prefetch(&near.entity->transform());
-            __builtin_prefetch(near.collider);
+            PrefetchPoseWrite(far.query.get());
+            if (far.solid && !impl_->bodies.empty()) PrefetchPoseWrite(far.solid.get());
         }
         impl_->SyncCollider(*colliders[i]);
     }
@@ -730,7 +759,10 @@ void PhysicsWorld::FixedStep() {
     if (!w.bodies.empty()) {
         if (std::exchange(w.solidBoundsStale, false))
             for (auto& p : w.colliders)
-                if (p->solid) w.dynamics.updateSingleAabb(p->solid.get());
+                if (p->solid) {
+                    p->solid->setWorldTransform(p->query->getWorldTransform());
+                    w.dynamics.updateSingleAabb(p->solid.get());
+                }
         for (auto& b : w.bodies)
             w.PrepareBody(*b, gravity_, dt);
         w.dynamics.stepSimulation(dt, 0);
@@ -896,8 +928,14 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     const bool vertical = from.x() == to.x() && from.z() == to.z();
     // The colliders of the ignored entity itself are passed over before the filter reaches for them.
     const Entity* ignored = callback.ignored ? &callback.ignored->entity() : nullptr;
+    constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+    uint32_t ignoredSlot = kNoSlot; // the grid slot of one of the ignored entity's own colliders
     const auto test = [&](const QueryGrid::Candidate& candidate) {
-        if ((ignored && candidate.owner == ignored) || callback.m_closestHitFraction == 0) return;
+        if (ignored && candidate.owner == ignored) {
+            ignoredSlot = candidate.slot;
+            return;
+        }
+        if (callback.m_closestHitFraction == 0) return;
         // The ray's filter (needsCollision) from what the grid keeps, without a trip through the object.
         if (candidate.trigger && !callback.hitTriggers) return;
         const auto& entity = *static_cast<const Entity*>(candidate.owner);
@@ -910,15 +948,38 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
-    if (vertical && impl_->fields.size() <= 4) {
-        // In a large world the ray's grid cell and the terrain samples under it are far from anything
-        // touched lately: both loads are started at once here instead of one after the other.
-        impl_->grid.Prefetch(from);
-        for (const ColliderProxy* field : impl_->fields)
-            if (Impl::FieldSpot spot; Impl::LocateOnField(*field, from, spot) && spot.corners)
-                __builtin_prefetch(spot.corners);
+    // Characters that follow the ground cast one after another, in the order their colliders became live
+    // and took their grid slots, and most stand alone in their grid cell. The slot after the last such
+    // ray's owner is likely this ray's owner's: when it is, and that collider alone holds the cell under
+    // the ray, the cell has nothing for the ray and is not read.
+    QueryGrid& grid = impl_->grid;
+    bool pastOwnCell = false;
+    if (vertical && ignored && grid.OwnerOf(impl_->nextRaySlot) == ignored &&
+        grid.HoldsOnly(impl_->nextRaySlot, from)) {
+        pastOwnCell = true;
+        ignoredSlot = impl_->nextRaySlot;
     }
-    if (from != to && impl_->grid.Query(lo, hi, test)) return;
+    // In a large world what the ray reads is far from anything touched lately.
+    if (vertical) impl_->PrefetchVerticalRay(from, !pastOwnCell);
+    if (from != to && (pastOwnCell ? grid.QueryPastOwnCell(lo, hi, test) : grid.Query(lo, hi, test))) {
+        if (vertical && ignoredSlot != kNoSlot) {
+            impl_->nextRaySlot = ignoredSlot + 1;
+            // The character a few places on will cast from about where its collider is now: its loads
+            // start here, to arrive under the work done until then.
+            constexpr uint32_t kAhead = 2;
+            if (btVector3 next; grid.Middle(ignoredSlot + kAhead, next))
+                impl_->PrefetchVerticalRay(next, !grid.HoldsOnly(ignoredSlot + kAhead, next));
+            // Its entity too, and the transform of the character after this one (whose entity came in
+            // that way a ray ago): each moves itself before it casts.
+            __builtin_prefetch(grid.OwnerOf(ignoredSlot + kAhead));
+            if (const auto* following = static_cast<const Entity*>(grid.OwnerOf(ignoredSlot + 1))) {
+                const auto* pose = reinterpret_cast<const char*>(&following->transform());
+                __builtin_prefetch(pose);
+                __builtin_prefetch(pose + 64);
+            }
+        }
+        return;
+    }
     impl_->FlushTree();
     impl_->queries.rayTest(from, to, callback);
 }

@@ -116,6 +116,24 @@ void QueryGrid::Prefetch(const btVector3& at) {
                                                       (range.z0 & (kChunkSide - 1))]);
 }
 
+bool QueryGrid::Middle(uint32_t slot, btVector3& at) const {
+    if (slot >= items_.size() || !items_[slot].owner) return false;
+    const Item& item = items_[slot];
+    at.setValue((item.lo[0] + item.hi[0]) * 0.5f, (item.lo[1] + item.hi[1]) * 0.5f,
+                (item.lo[2] + item.hi[2]) * 0.5f);
+    return true;
+}
+
+bool QueryGrid::HoldsOnly(uint32_t slot, const btVector3& at) const {
+    if (slot >= items_.size() || !items_[slot].owner) return false;
+    const Placement& placement = placements_[slot];
+    if (placement.wide || placement.shared != 0) return false;
+    const float point[3] = {at.x(), at.y(), at.z()};
+    Range cell;
+    return CellsOf(point, point, 1, cell) && placement.cells.x0 <= cell.x0 && cell.x0 <= placement.cells.x1 &&
+           placement.cells.z0 <= cell.z0 && cell.z0 <= placement.cells.z1;
+}
+
 uint32_t QueryGrid::NextStamp() {
     if (++stamp_ == 0) {
         // Wrapped: no item may keep a stamp a later query could reuse.
@@ -158,6 +176,9 @@ void QueryGrid::Push(Cell& cell, uint32_t slot) {
     }
     ++cell.count;
     SlotAt(cell, i) = slot;
+    // Whoever shares the cell now shares one more of its cells.
+    if (cell.count == 2) ++placements_[cell.slots[0]].shared;
+    if (cell.count >= 2) ++placements_[slot].shared;
 }
 
 void QueryGrid::Erase(Cell& cell, uint32_t slot) {
@@ -168,6 +189,8 @@ void QueryGrid::Erase(Cell& cell, uint32_t slot) {
     const uint32_t last = cell.count - 1;
     SlotAt(cell, at) = SlotAt(cell, last);
     cell.count = last;
+    if (last >= 1) --placements_[slot].shared;
+    if (last == 1) --placements_[cell.slots[0]].shared; // the one left has the cell to itself
     if (last < Cell::kInline || (last - Cell::kInline) % Block::kSlots != 0) return;
     // The last block is empty now: back to the free chain.
     uint32_t* link = &cell.overflow;

@@ -26,6 +26,7 @@ public:
         btCollisionObject* object;
         const void* owner;
         bool trigger;
+        uint32_t slot;
     };
 
     /// Adds an object with what it belongs to, whether it is a trigger, and its world bounds; the returned
@@ -41,8 +42,22 @@ public:
     /// when so many objects are too wide for the grid that a tree answers the query better.
     template <class Visit>
     bool Query(const btVector3& lo, const btVector3& hi, Visit&& visit);
+    /// Query for a box that lies within one cell of which the caller knows (from `HoldsOnly`) that it holds
+    /// nothing the visit wants: that cell is not read, and only the objects kept apart are visited.
+    template <class Visit>
+    bool QueryPastOwnCell(const btVector3& lo, const btVector3& hi, Visit&& visit);
     /// Starts loading the cell under a point, for a query about to ask for it.
     void Prefetch(const btVector3& at);
+    /// The middle of the bounds of the object in `slot`; false when no object has that slot.
+    bool Middle(uint32_t slot, btVector3& at) const;
+    /// True only when the cell under `at` holds the object in `slot` and nothing else; answered from that
+    /// object's own records, without reading the cell. An object that shares any of its cells with
+    /// another is never said to be alone.
+    [[nodiscard]] bool HoldsOnly(uint32_t slot, const btVector3& at) const;
+    /// The owner the object in `slot` was added with; null when no object has that slot.
+    [[nodiscard]] const void* OwnerOf(uint32_t slot) const {
+        return slot < items_.size() ? items_[slot].owner : nullptr;
+    }
 
 private:
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
@@ -67,6 +82,7 @@ private:
     struct Placement {
         Range cells;
         uint32_t wideIndex = 0; // in wide_
+        uint32_t shared = 0;    // of its cells, those that hold other objects too
         bool wide = false;
     };
     // A few slots inline, further ones in a chain of overflow blocks: 32 bytes.
@@ -107,6 +123,8 @@ private:
     uint32_t NextStamp();
     template <class Visit>
     void VisitCell(const Cell& cell, const float lo[3], const float hi[3], uint32_t stamp, Visit& visit);
+    template <class Visit>
+    bool Run(const btVector3& lo, const btVector3& hi, bool pastOwnCell, Visit& visit);
 
     std::vector<Item> items_;
     std::vector<Target> targets_;
@@ -133,7 +151,8 @@ void QueryGrid::VisitCell(const Cell& cell, const float lo[3], const float hi[3]
             stamps_[slot] = stamp;
         }
         const Item& item = items_[slot];
-        if (Meets(item, lo, hi)) visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger});
+        if (Meets(item, lo, hi))
+            visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger, slot});
     };
     const uint32_t inlineCount = cell.count < Cell::kInline ? cell.count : Cell::kInline;
     for (uint32_t i = 0; i < inlineCount; ++i)
@@ -149,15 +168,26 @@ void QueryGrid::VisitCell(const Cell& cell, const float lo[3], const float hi[3]
 }
 
 template <class Visit>
-bool QueryGrid::Query(const btVector3& boxLo, const btVector3& boxHi, Visit&& visit) {
+bool QueryGrid::Query(const btVector3& lo, const btVector3& hi, Visit&& visit) {
+    return Run(lo, hi, false, visit);
+}
+
+template <class Visit>
+bool QueryGrid::QueryPastOwnCell(const btVector3& lo, const btVector3& hi, Visit&& visit) {
+    return Run(lo, hi, true, visit);
+}
+
+template <class Visit>
+bool QueryGrid::Run(const btVector3& boxLo, const btVector3& boxHi, bool pastOwnCell, Visit& visit) {
     constexpr size_t kMaxWide = 64;
     constexpr int64_t kMaxQueryCells = 64; // a 10 m detection sphere still asks the grid
     const float lo[3] = {boxLo.x(), boxLo.y(), boxLo.z()}, hi[3] = {boxHi.x(), boxHi.y(), boxHi.z()};
     Range range;
     if (wide_.size() > kMaxWide || !CellsOf(lo, hi, kMaxQueryCells, range)) return false;
+    const bool oneCell = range.x0 == range.x1 && range.z0 == range.z1;
     // Within one cell an object is met once; over several, stamps keep it so.
-    const uint32_t stamp = range.x0 == range.x1 && range.z0 == range.z1 ? 0 : NextStamp();
-    if (!table_.empty())
+    const uint32_t stamp = oneCell ? 0 : NextStamp();
+    if (!table_.empty() && !(pastOwnCell && oneCell))
         for (int32_t cx = range.x0 >> kChunkShift; cx <= range.x1 >> kChunkShift; ++cx)
             for (int32_t cz = range.z0 >> kChunkShift; cz <= range.z1 >> kChunkShift; ++cz) {
                 const ChunkRef* ref = FindChunk(Key(cx, cz));
@@ -174,7 +204,8 @@ bool QueryGrid::Query(const btVector3& boxLo, const btVector3& boxHi, Visit&& vi
             }
     for (const uint32_t slot : wide_) {
         const Item& item = items_[slot];
-        if (Meets(item, lo, hi)) visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger});
+        if (Meets(item, lo, hi))
+            visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger, slot});
     }
     return true;
 }

@@ -312,5 +312,83 @@ TEST_F(CrowdQueries, RaysFindWhatTestingEachColliderAloneFinds) {
     }
 }
 
+TEST_F(CrowdQueries, GroundRaysCastInTurnSeeWhatComesUnderThem) {
+    // Characters cast down for the ground one after another in the order they were made, each past its own
+    // collider, the way a herd follows the ground; most stand alone in their part of the world. Between
+    // steps they walk, some onto another's spot, and loose boxes land under them and leave. Every ray must
+    // answer as testing each other collider on its own does.
+    std::minstd_rand random(8);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    Entity* floor = Entity::Create("Floor");
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+    std::vector<Collider*> characters, boxes, all;
+    for (int i = 0; i < 40; ++i) {
+        Entity* e = Entity::Create("C" + std::to_string(i));
+        e->transform().SetPosition({uniform(-120, 120), 0, uniform(-120, 120)});
+        auto* body = e->AddComponent<SphereCollider>();
+        body->SetRadius(0.4f);
+        body->SetCenter({0, 0.5f, 0});
+        characters.push_back(body);
+    }
+    for (int i = 0; i < 8; ++i) {
+        Entity* e = Entity::Create("B" + std::to_string(i));
+        e->transform().SetPosition({uniform(-120, 120), 0.15f, uniform(-120, 120)});
+        e->AddComponent<BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+        boxes.push_back(e->GetComponent<BoxCollider>());
+    }
+    all = characters;
+    all.insert(all.end(), boxes.begin(), boxes.end());
+    all.push_back(floor->GetComponent<BoxCollider>());
+    PhysicsWorld& world = Runtime::Current().System<PhysicsWorld>();
+    int onSomethingElse = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Step();
+        for (Collider* self : characters) {
+            const Ray ray(self->transform().position() + Vector3::up(), Vector3::down());
+            float best = Mathf::Infinity, runnerUp = Mathf::Infinity;
+            Collider* nearest = nullptr;
+            for (Collider* c : all) {
+                RaycastHit alone;
+                if (c == self || !c->Raycast(ray, alone, 3)) continue;
+                runnerUp = std::min(runnerUp, std::max(best, alone.distance));
+                if (alone.distance < best) best = alone.distance, nearest = c;
+            }
+            SCOPED_TRACE(self->entity().name());
+            RaycastHit hit;
+            ASSERT_EQ(world.Raycast(ray, hit, 3, Physics::AllLayers, QueryTriggerInteraction::Ignore,
+                                    &self->transform()),
+                      nearest != nullptr);
+            if (!nearest) continue;
+            EXPECT_NEAR(hit.distance, best, 1e-4f);
+            if (runnerUp - best > 1e-4f) {
+                EXPECT_EQ(hit.collider.get(), nearest);
+            }
+            onSomethingElse += nearest != all.back();
+        }
+        for (Collider* c : characters) {
+            Transform& t = c->transform();
+            const unsigned roll = random() % 8;
+            if (roll == 0) // onto another's spot, a little off it
+                t.SetPosition(characters[random() % characters.size()]->transform().position() +
+                              Vector3(uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f)));
+            else if (roll < 4)
+                t.SetPosition(t.position() + Vector3(uniform(-1.5f, 1.5f), 0, uniform(-1.5f, 1.5f)));
+        }
+        for (Collider* b : boxes) {
+            // Under a character's ray, or away again.
+            const Vector3 under = characters[random() % characters.size()]->transform().position();
+            b->transform().SetPosition(random() % 3 == 0
+                                           ? Vector3(uniform(-120, 120), 0.15f, uniform(-120, 120))
+                                           : Vector3(under.x, 0.15f, under.z));
+        }
+    }
+    // The rays met boxes and other characters, not only the floor.
+    EXPECT_GT(onSomethingElse, 40);
+}
+
 } // namespace
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/QueryGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -99,6 +100,86 @@ TEST(QueryGridTest, QueriesMeetEveryObjectWhoseBoundsMeetTheirBoxOnceThroughCrow
         for (const Model::Object& o : model.objects)
             if (o.live && std::fabs(o.lo.x()) > 100) model.Check(o.lo, o.lo);
     }
+}
+
+TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNothingElse) {
+    // Objects spread thinly, so that many have their cells to themselves, with some of one and of many
+    // cells; between rounds they step across cell borders, land on another's cells, leave, go and come
+    // back in reused slots.
+    constexpr float kCell = 4.0f; // the grid's cell size
+    const auto cell = [](float coordinate) { return static_cast<int>(std::floor(coordinate / kCell)); };
+    std::minstd_rand random(9);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    Model model;
+    model.objects.resize(120);
+    const auto place = [&](Model::Object& o) {
+        const float x = uniform(-60, 60), z = uniform(-60, 60);
+        const float half = random() % 8 == 0 ? uniform(2, 6) : uniform(0.1f, 0.6f);
+        o.lo = btVector3(x - half, 0, z - half);
+        o.hi = btVector3(x + half, 1, z + half);
+    };
+    const auto inCells = [&](const Model::Object& o, int cx, int cz) {
+        return cell(o.lo.x()) <= cx && cx <= cell(o.hi.x()) && cell(o.lo.z()) <= cz && cz <= cell(o.hi.z());
+    };
+    int alone = 0, crowded = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (Model::Object& o : model.objects) {
+            const unsigned roll = random() % 10;
+            if (!o.live) {
+                if (roll < 4) continue;
+                place(o);
+                o.slot = model.grid.Add(nullptr, &o, false, o.lo, o.hi);
+                o.live = true;
+            } else if (roll == 0) {
+                model.grid.Remove(o.slot);
+                o.live = false;
+            } else if (roll == 1) {
+                // Onto another's cells.
+                const Model::Object& other = model.objects[random() % model.objects.size()];
+                const btVector3 shift = (other.lo + other.hi) * 0.5f - (o.lo + o.hi) * 0.5f;
+                o.lo += btVector3(shift.x(), 0, shift.z());
+                o.hi += btVector3(shift.x(), 0, shift.z());
+                model.grid.Move(o.slot, o.lo, o.hi);
+            } else if (roll < 5) {
+                const btVector3 step(uniform(-2, 2), 0, uniform(-2, 2));
+                o.lo += step;
+                o.hi += step;
+                model.grid.Move(o.slot, o.lo, o.hi);
+            }
+        }
+        for (const Model::Object& o : model.objects) {
+            if (!o.live) continue;
+            for (int q = 0; q < 6; ++q) {
+                // Points in its bounds, and next to them.
+                const btVector3 at(uniform(o.lo.x() - 2, o.hi.x() + 2), 0.5f,
+                                   uniform(o.lo.z() - 2, o.hi.z() + 2));
+                const int cx = cell(at.x()), cz = cell(at.z());
+                bool holdsOnly = inCells(o, cx, cz), sharesAny = false;
+                for (const Model::Object& other : model.objects) {
+                    if (&other == &o || !other.live) continue;
+                    holdsOnly = holdsOnly && !inCells(other, cx, cz);
+                    for (int x = cell(o.lo.x()); x <= cell(o.hi.x()); ++x)
+                        for (int z = cell(o.lo.z()); z <= cell(o.hi.z()); ++z)
+                            sharesAny = sharesAny || inCells(other, x, z);
+                }
+                SCOPED_TRACE(testing::Message() << "at " << at.x() << "," << at.z());
+                // Never yes for a cell that holds anything else; yes whenever the object has all its
+                // cells to itself and the point is in one of them.
+                if (model.grid.HoldsOnly(o.slot, at)) {
+                    EXPECT_TRUE(holdsOnly);
+                } else {
+                    EXPECT_TRUE(!holdsOnly || sharesAny);
+                }
+                (holdsOnly ? alone : crowded) += 1;
+            }
+        }
+    }
+    // Both answers came up often enough to mean something.
+    EXPECT_GT(alone, 1000);
+    EXPECT_GT(crowded, 1000);
 }
 
 } // namespace
