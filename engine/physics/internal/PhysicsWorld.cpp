@@ -76,7 +76,11 @@ constexpr int kFieldTileCells = 3; // cells along each side of a heightfield til
 
 // A Bullet object that starts on a cache line, so that what a moved collider's sync writes of it (its
 // pose near the start, its update counter near the end) lies in lines known in advance.
-struct alignas(64) LineAlignedObject final : btCollisionObject {};
+// (Bullet's own allocation functions align to 16 bytes only.)
+struct alignas(64) LineAlignedObject final : btCollisionObject {
+    static void* operator new(size_t size) { return ::operator new (size, std::align_val_t{64}); }
+    static void operator delete(void* p) { ::operator delete (p, std::align_val_t{64}); }
+};
 
 // Starts loading, for writing, the lines of a Bullet object a pose update writes.
 void PrefetchPoseWrite(const btCollisionObject* object) {
