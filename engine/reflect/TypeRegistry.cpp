@@ -28,7 +28,7 @@ TypeInfo& TypeRegistry::Add(std::string_view qualifiedName, std::type_index type
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view qualifiedName) const {
-    auto it = byName_.find(std::string(qualifiedName));
+    auto it = byName_.find(qualifiedName);
     return it == byName_.end() ? nullptr : it->second;
 }
 

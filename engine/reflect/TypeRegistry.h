@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeInfo.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,10 +50,18 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
 private:
+    // Looks names up as they are written in content, without a string made for each lookup.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+
     TypeInfo& Add(std::string_view qualifiedName, std::type_index type, bool& added);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
-    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, EnumInfo> enums_;
 };

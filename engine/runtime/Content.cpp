@@ -118,7 +118,7 @@ void Content::ReadProject() {
         projectErrors_.insert(projectErrors_.end(), loader.errors().begin(), loader.errors().end());
         return;
     }
-    const nlohmann::json& json = loader.json();
+    const ContentJson& json = loader.json();
     std::vector<ContentError>& errors = projectErrors_;
     auto error = [&](const std::string& path, const std::string& message) {
         errors.push_back({"project.json", path, message});

@@ -14,7 +14,7 @@
 namespace Engine {
 
 namespace {
-using Json = nlohmann::json;
+using Json = ContentJson;
 
 // Keys that name an object's own settings rather than fields of its type.
 constexpr std::string_view kTypeKey[] = {"type"};
@@ -80,7 +80,7 @@ bool ContentLoader::Parse() {
     return false;
 }
 
-void ContentLoader::LoadFields(const nlohmann::json& json, const TypeInfo& type, Object& object,
+void ContentLoader::LoadFields(const ContentJson& json, const TypeInfo& type, Object& object,
                                std::span<const std::string_view> reserved) {
     for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
         bool skip = false;
@@ -137,7 +137,7 @@ Asset* ContentLoader::LoadAsset(const std::string& contentPath, const std::strin
     return asset;
 }
 
-Entity* ContentLoader::BuildEntity(const nlohmann::json& json, Entity* parent, size_t depth) {
+Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size_t depth) {
     if (!json.is_object()) {
         Error("an entity is an object, found " + detail::JsonKind(json));
         return nullptr;
@@ -376,7 +376,7 @@ bool ContentLoader::LoadScene(Scene& scene) {
     return true;
 }
 
-Object* ContentLoader::ResolveReference(const nlohmann::json& reference) {
+Object* ContentLoader::ResolveReference(const ContentJson& reference) {
     if (reference.is_null()) return nullptr;
     if (!reference.is_object() || reference.size() != 1) {
         Error(
@@ -386,7 +386,7 @@ Object* ContentLoader::ResolveReference(const nlohmann::json& reference) {
     }
     const auto member = reference.begin();
     const std::string& kind = member.key();
-    const nlohmann::json& value = member.value();
+    const ContentJson& value = member.value();
     if (!value.is_string()) {
         Error("the \"" + kind + "\" of a reference is a string, found " + detail::JsonKind(value));
         return nullptr;

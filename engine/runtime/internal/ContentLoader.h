@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/internal/ContentJson.h"
 #include "engine/runtime/internal/JsonLoadContext.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ public:
 
     /// Parses the file; false (with an error) when it is not valid JSON.
     bool Parse();
-    [[nodiscard]] const nlohmann::json& json() const { return json_; }
+    [[nodiscard]] const ContentJson& json() const { return json_; }
 
     /// Reads an asset file. The new asset is handed to `adopt` before its fields are read, so that
     /// references may go round in a circle; check HasErrors() afterwards.
@@ -41,15 +42,15 @@ public:
     /// A scene's root entities, not yet active.
     bool LoadScene(Scene& scene);
 
-    Object* ResolveReference(const nlohmann::json& reference) override;
+    Object* ResolveReference(const ContentJson& reference) override;
 
     /// Reads every member of `json` into the fields of `object` of `type`, except the reserved keys.
-    void LoadFields(const nlohmann::json& json, const TypeInfo& type, Object& object,
+    void LoadFields(const ContentJson& json, const TypeInfo& type, Object& object,
                     std::span<const std::string_view> reserved);
 
 private:
     struct Pending {
-        const nlohmann::json* json;
+        const ContentJson* json;
         Object* object;
         const TypeInfo* type;
         std::string path;
@@ -57,12 +58,13 @@ private:
     };
 
     /// `depth` counts from 1 for a root.
-    Entity* BuildEntity(const nlohmann::json& json, Entity* parent, size_t depth);
+    Entity* BuildEntity(const ContentJson& json, Entity* parent, size_t depth);
     void LoadPendingFields();
     void ValidateAll();
 
     Content& content_;
-    nlohmann::json json_;
+    JsonArena arena_; // holds json_, so it is declared first and outlives it
+    ContentJson json_;
     std::unordered_map<std::string, Object*> ids_;
     std::vector<Pending> pending_;
     std::vector<Entity*> built_;

@@ -26,29 +26,29 @@ std::string RegisteredName(std::type_index type) {
     return TypeRegistry::Instance().NameOf(type);
 }
 
-std::string JsonKind(const nlohmann::json& json) {
+std::string JsonKind(const ContentJson& json) {
     switch (json.type()) {
-    case nlohmann::json::value_t::null:
+    case ContentJson::value_t::null:
         return "null";
-    case nlohmann::json::value_t::object:
+    case ContentJson::value_t::object:
         return "an object";
-    case nlohmann::json::value_t::array:
+    case ContentJson::value_t::array:
         return "a list";
-    case nlohmann::json::value_t::string:
+    case ContentJson::value_t::string:
         return "a string";
-    case nlohmann::json::value_t::boolean:
+    case ContentJson::value_t::boolean:
         return "a bool";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
+    case ContentJson::value_t::number_integer:
+    case ContentJson::value_t::number_unsigned:
         return "an integer";
-    case nlohmann::json::value_t::number_float:
+    case ContentJson::value_t::number_float:
         return "a number";
     default:
         return "an unsupported value";
     }
 }
 
-bool ReadFinite(const nlohmann::json& json, size_t size, double& out, LoadContext& context) {
+bool ReadFinite(const ContentJson& json, size_t size, double& out, LoadContext& context) {
     const double number = json.get<double>();
     const double limit =
         size == sizeof(float) ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
@@ -110,8 +110,7 @@ std::string IntegerExpected(const FieldDescriptor& field) {
     return *field.type == typeid(int) ? "int" : "integer";
 }
 
-void LoadInteger(const nlohmann::json& json, const FieldDescriptor& field, void* value,
-                 LoadContext& context) {
+void LoadInteger(const ContentJson& json, const FieldDescriptor& field, void* value, LoadContext& context) {
     long long read = 0;
     if (json.is_number_integer()) {
         if (json.is_number_unsigned() && json.get<unsigned long long>() > (unsigned long long)LLONG_MAX)
@@ -140,7 +139,7 @@ void LoadInteger(const nlohmann::json& json, const FieldDescriptor& field, void*
     StoreInteger(field, value, read);
 }
 
-void LoadFloat(const nlohmann::json& json, const FieldDescriptor& field, void* value, LoadContext& context) {
+void LoadFloat(const ContentJson& json, const FieldDescriptor& field, void* value, LoadContext& context) {
     if (!json.is_number()) return context.Error("expected a number, found " + JsonKind(json));
     double number = 0;
     if (!ReadFinite(json, field.size, number, context)) return;
@@ -161,7 +160,7 @@ std::string EnumExpected(std::type_index type) {
     return text + " (or its number)";
 }
 
-void LoadEnum(const nlohmann::json& json, const FieldDescriptor& field, void* value, LoadContext& context) {
+void LoadEnum(const ContentJson& json, const FieldDescriptor& field, void* value, LoadContext& context) {
     const std::type_index type(*field.type);
     const EnumInfo* info = TypeRegistry::Instance().FindEnum(type);
     if (json.is_number_integer()) return StoreInteger(field, value, json.get<long long>());
@@ -184,7 +183,7 @@ nlohmann::json DumpEnum(const FieldDescriptor& field, const void* value) {
 
 // Math values
 
-bool ReadFloats(const nlohmann::json& json, float* out, size_t count, size_t minimum, LoadContext& context,
+bool ReadFloats(const ContentJson& json, float* out, size_t count, size_t minimum, LoadContext& context,
                 const std::string& expected) {
     if (!json.is_array() || json.size() < minimum || json.size() > count) {
         context.Error("expected " + expected + ", found " + (json.is_array() ? json.dump() : JsonKind(json)));
@@ -208,7 +207,7 @@ const char* VectorExpected(size_t n) {
 }
 
 template <class V, size_t N>
-void LoadVector(const nlohmann::json& json, void* value, LoadContext& context) {
+void LoadVector(const ContentJson& json, void* value, LoadContext& context) {
     float f[N];
     if (ReadFloats(json, f, N, N, context, VectorExpected(N)))
         for (size_t i = 0; i < N; ++i)
@@ -231,7 +230,7 @@ constexpr const char* kGradientExpected =
     "{\"colorKeys\": [[time, r, g, b], ...], \"alphaKeys\": [[time, alpha], ...]}";
 constexpr const char* kSceneEventExpected = "a list of calls [{\"target\": ..., \"method\": ...}]";
 
-void LoadQuaternion(const nlohmann::json& json, Quaternion& value, LoadContext& context) {
+void LoadQuaternion(const ContentJson& json, Quaternion& value, LoadContext& context) {
     if (json.is_object() && json.size() == 1 && json.contains("euler")) {
         float e[3];
         LoadContext::Scope scope(context, "euler");
@@ -253,7 +252,7 @@ void LoadQuaternion(const nlohmann::json& json, Quaternion& value, LoadContext& 
                        static_cast<float>(q[2] / length), static_cast<float>(q[3] / length)};
 }
 
-void LoadColor(const nlohmann::json& json, Color& value, LoadContext& context) {
+void LoadColor(const ContentJson& json, Color& value, LoadContext& context) {
     if (json.is_string()) {
         if (auto c = Color::FromHex(json.get<std::string>()))
             value = *c;
@@ -266,12 +265,12 @@ void LoadColor(const nlohmann::json& json, Color& value, LoadContext& context) {
     if (ReadFloats(json, c, 4, 3, context, kColorExpected)) value = Color{c[0], c[1], c[2], c[3]};
 }
 
-void LoadRect(const nlohmann::json& json, Rect& value, LoadContext& context) {
+void LoadRect(const ContentJson& json, Rect& value, LoadContext& context) {
     float r[4];
     if (ReadFloats(json, r, 4, 4, context, kRectExpected)) value = Rect{r[0], r[1], r[2], r[3]};
 }
 
-void LoadCurve(const nlohmann::json& json, AnimationCurve& value, LoadContext& context) {
+void LoadCurve(const ContentJson& json, AnimationCurve& value, LoadContext& context) {
     if (!json.is_object() || !json.contains("keys") || json.size() != 1)
         return context.Error(std::string("expected ") + kCurveExpected);
     LoadContext::Scope scope(context, "keys");
@@ -294,7 +293,7 @@ nlohmann::json DumpCurve(const AnimationCurve& value) {
     return {{"keys", keys}};
 }
 
-void LoadGradient(const nlohmann::json& json, Gradient& value, LoadContext& context) {
+void LoadGradient(const ContentJson& json, Gradient& value, LoadContext& context) {
     if (!json.is_object())
         return context.Error(std::string("expected ") + kGradientExpected + ", found " + JsonKind(json));
     std::vector<GradientColorKey> colors;
@@ -362,7 +361,7 @@ Object* AdaptReference(Object* found, const FieldDescriptor& field, LoadContext&
     return nullptr;
 }
 
-void LoadReference(const nlohmann::json& json, const FieldDescriptor& field, void* value,
+void LoadReference(const ContentJson& json, const FieldDescriptor& field, void* value,
                    JsonLoadContext& context) {
     field.set(value, nullptr);
     Object* found = context.ResolveReference(json);
@@ -381,7 +380,7 @@ const TypeInfo* FindRecordType(const std::type_info& type) {
 }
 
 /// Loads every member of a JSON object into a record of `type` at `self`; reports unknown members.
-void LoadRecordFields(const nlohmann::json& json, const TypeInfo& type, void* self, JsonLoadContext& context,
+void LoadRecordFields(const ContentJson& json, const TypeInfo& type, void* self, JsonLoadContext& context,
                       std::initializer_list<std::string_view> reserved = {}) {
     for (const auto& [key, value] : json.items()) {
         bool skip = false;
@@ -416,7 +415,7 @@ nlohmann::json DumpRecordFields(const TypeInfo& type, const void* self) {
     return out;
 }
 
-void LoadRecord(const nlohmann::json& json, const FieldDescriptor& field, void* value,
+void LoadRecord(const ContentJson& json, const FieldDescriptor& field, void* value,
                 JsonLoadContext& context) {
     const TypeInfo* type = FindRecordType(*field.type);
     if (!type) return context.Error("type " + RegisteredName(*field.type) + " is not registered");
@@ -426,7 +425,7 @@ void LoadRecord(const nlohmann::json& json, const FieldDescriptor& field, void* 
 
 /// A new record of the type named in `json["type"]` (or of `declared` when absent) that is `declared`
 /// or derives from it, as a `declared` pointer; null with an error otherwise.
-void* CreateRecord(const nlohmann::json& json, const TypeInfo& declared, LoadContext& context,
+void* CreateRecord(const ContentJson& json, const TypeInfo& declared, LoadContext& context,
                    const TypeInfo** made) {
     const TypeInfo* type = &declared;
     if (json.contains("type")) {
@@ -453,7 +452,7 @@ void* CreateRecord(const nlohmann::json& json, const TypeInfo& declared, LoadCon
     return type->SelfAs(type->createRecord(), declared);
 }
 
-void LoadPolymorphic(const nlohmann::json& json, const FieldDescriptor& field, void* value,
+void LoadPolymorphic(const ContentJson& json, const FieldDescriptor& field, void* value,
                      JsonLoadContext& context) {
     field.adopt(value, nullptr);
     if (json.is_null()) return;
@@ -510,8 +509,7 @@ void CloneSceneEvent(const FieldDescriptor& field, const void* from, void* to, C
 
 } // namespace
 
-void LoadField(const nlohmann::json& json, const FieldDescriptor& field, void* value,
-               JsonLoadContext& context) {
+void LoadField(const ContentJson& json, const FieldDescriptor& field, void* value, JsonLoadContext& context) {
     switch (field.kind) {
     case FieldKind::Bool:
         if (json.is_boolean())

@@ -12,8 +12,7 @@
 namespace Engine::detail {
 
 /// Reads `json` into `value`; problems are reported to `context` at its current path.
-void LoadField(const nlohmann::json& json, const FieldDescriptor& field, void* value,
-               JsonLoadContext& context);
+void LoadField(const ContentJson& json, const FieldDescriptor& field, void* value, JsonLoadContext& context);
 /// Copies `from` into `to`, remapping references that point inside the cloned tree.
 void CloneField(const FieldDescriptor& field, const void* from, void* to, CloneContext& context);
 /// The value as content JSON (references as their text form).
@@ -23,9 +22,9 @@ std::string ExpectedOf(const FieldDescriptor& field);
 
 /// The JSON number `json` as a float type of `size` bytes; an error when it has no finite value there
 /// (`1e39` is infinite as a float).
-bool ReadFinite(const nlohmann::json& json, size_t size, double& out, LoadContext& context);
+bool ReadFinite(const ContentJson& json, size_t size, double& out, LoadContext& context);
 
 /// "a string", "an object", ... for error messages.
-std::string JsonKind(const nlohmann::json& json);
+std::string JsonKind(const ContentJson& json);
 
 } // namespace Engine::detail

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/reflect/ContentContext.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/runtime/internal/ContentJson.h"
 
 namespace Engine {
 
@@ -15,7 +14,7 @@ public:
 
     /// Resolves `{"asset": path}`, `{"ref": id}` or `{"template": path}`; null JSON gives null without
     /// an error. Reports its own errors and returns null for them.
-    virtual Object* ResolveReference(const nlohmann::json& reference) = 0;
+    virtual Object* ResolveReference(const ContentJson& reference) = 0;
 };
 
 } // namespace Engine

@@ -85,7 +85,7 @@ std::string DescribeOverloads(Object& object, std::string_view method) {
     return text;
 }
 
-void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
+void LoadCall(const ContentJson& json, const std::vector<std::type_index>& eventArguments,
               std::vector<PersistentCall>& calls, JsonLoadContext& context) {
     if (!json.is_object())
         return context.Error("expected a call {\"target\": ..., \"method\": ...}, found " + JsonKind(json));
@@ -132,7 +132,7 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
     if (hasArg) {
         // Problems of a static argument are the argument's.
         LoadContext::Scope argScope(context, "arg");
-        const nlohmann::json& arg = json["arg"];
+        const ContentJson& arg = json["arg"];
         call.mode = PersistentCall::Mode::Static;
         if (arg.is_boolean()) {
             found = FindOn(*target, method, exact({typeid(bool)}));
@@ -212,7 +212,7 @@ void LoadCall(const nlohmann::json& json, const std::vector<std::type_index>& ev
 
 } // namespace
 
-void LoadPersistentCalls(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
+void LoadPersistentCalls(const ContentJson& json, const std::vector<std::type_index>& eventArguments,
                          std::vector<PersistentCall>& calls, JsonLoadContext& context) {
     if (!json.is_array()) return context.Error("expected a list of calls, found " + JsonKind(json));
     for (size_t i = 0; i < json.size(); ++i) {

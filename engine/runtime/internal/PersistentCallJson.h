@@ -11,7 +11,7 @@
 namespace Engine::detail {
 
 /// Reads the authored calls of a scene event whose arguments have the given types.
-void LoadPersistentCalls(const nlohmann::json& json, const std::vector<std::type_index>& eventArguments,
+void LoadPersistentCalls(const ContentJson& json, const std::vector<std::type_index>& eventArguments,
                          std::vector<PersistentCall>& calls, JsonLoadContext& context);
 nlohmann::json DumpPersistentCalls(const std::vector<PersistentCall>& calls);
 

@@ -10,7 +10,7 @@ namespace {
 // that each problem names where it is.
 class StrictBuilder {
 public:
-    using json = nlohmann::json;
+    using json = ContentJson;
 
     StrictBuilder(json& root, std::vector<JsonProblem>& problems) : root_(root), problems_(problems) {}
 
@@ -120,11 +120,11 @@ private:
 
 } // namespace
 
-bool ParseStrictJson(std::string_view text, nlohmann::json& out, std::vector<JsonProblem>& problems) {
+bool ParseStrictJson(std::string_view text, ContentJson& out, std::vector<JsonProblem>& problems) {
     const size_t before = problems.size();
-    nlohmann::json document;
+    ContentJson document;
     StrictBuilder builder(document, problems);
-    const bool parsed = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true);
+    const bool parsed = ContentJson::sax_parse(text, &builder, ContentJson::input_format_t::json, true);
     if (!parsed || problems.size() != before) return false;
     out = std::move(document);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/runtime/internal/ContentJson.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,6 @@ struct JsonProblem {
 /// double, values nested deeper than kMaxJsonDepth and an object naming a member twice are refused.
 /// Returns false and fills `problems` on any of them; every repeated member is reported, while parsing
 /// stops at the first syntax, range or depth problem. Never throws.
-bool ParseStrictJson(std::string_view text, nlohmann::json& out, std::vector<JsonProblem>& problems);
+bool ParseStrictJson(std::string_view text, ContentJson& out, std::vector<JsonProblem>& problems);
 
 } // namespace Engine

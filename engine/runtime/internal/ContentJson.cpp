@@ -1,0 +1,65 @@
+#include "engine/runtime/internal/ContentJson.h"
+
+#include <algorithm>
+#include <cassert>
+#include <new>
+
+namespace Engine {
+
+thread_local JsonArena* JsonArena::current_ = nullptr;
+
+JsonArena::JsonArena() : outer_(current_) {
+    current_ = this;
+}
+
+JsonArena::~JsonArena() {
+    assert(current_ == this && "content arenas end in the reverse order of their start");
+    current_ = outer_;
+}
+
+void* JsonArena::Allocate(size_t bytes, size_t alignment) {
+    if (current_) return current_->Take(bytes, alignment);
+    return ::operator new(bytes, std::align_val_t(alignment));
+}
+
+void JsonArena::Deallocate(void* memory, size_t bytes, size_t alignment) noexcept {
+    for (JsonArena* arena = current_; arena; arena = arena->outer_)
+        if (arena->Holds(memory)) return;
+    ::operator delete(memory, bytes, std::align_val_t(alignment));
+}
+
+void* JsonArena::Take(size_t bytes, size_t alignment) {
+    const auto aligned = [alignment](std::byte* at) {
+        const auto address = reinterpret_cast<std::uintptr_t>(at);
+        return reinterpret_cast<std::byte*>((address + alignment - 1) & ~(std::uintptr_t(alignment) - 1));
+    };
+    std::byte* start = next_ ? aligned(next_) : nullptr;
+    if (!start || start + bytes > end_) {
+        const size_t grown =
+            blocks_.empty() ? kFirstBlockSize : std::min(blocks_.back().size * 2, kLargestBlockSize);
+        const size_t size = std::max(grown, bytes + alignment);
+        blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+        next_ = blocks_.back().memory.get();
+        end_ = next_ + size;
+        start = aligned(next_);
+    }
+    next_ = start + bytes;
+    return start;
+}
+
+bool JsonArena::Holds(const void* memory) noexcept {
+    const auto* at = static_cast<const std::byte*>(memory);
+    const auto inside = [at](const Block& block) {
+        return std::less_equal<>()(block.memory.get(), at) &&
+               std::less<>()(at, block.memory.get() + block.size);
+    };
+    if (lastHeld_ < blocks_.size() && inside(blocks_[lastHeld_])) return true;
+    for (size_t i = 0; i < blocks_.size(); ++i)
+        if (inside(blocks_[i])) {
+            lastHeld_ = i;
+            return true;
+        }
+    return false;
+}
+
+} // namespace Engine
