@@ -145,7 +145,8 @@ void Content::ReadProject() {
         static const std::set<std::string> known = {
             "productName", "applicationIdentifier", "version", "scenes", "tags",
             "layers",      "fixedTimestep",         "settings"};
-        if (!known.contains(key)) error("$." + key, "unknown member '" + key + "' of the project");
+        if (!known.contains(CopyText(key)))
+            error("$." + CopyText(key), "unknown member '" + CopyText(key) + "' of the project");
     }
     readString("productName", project_.productName);
     readString("applicationIdentifier", project_.applicationIdentifier);
@@ -165,7 +166,7 @@ void Content::ReadProject() {
             project_.fixedTimestep = static_cast<float>(step);
         else
             error("$.fixedTimestep",
-                  "expected a number of seconds from 0.0001 to 1, found " + json["fixedTimestep"].dump());
+                  "expected a number of seconds from 0.0001 to 1, found " + DumpText(json["fixedTimestep"]));
     }
     if (json.contains("settings")) {
         if (!json["settings"].is_object())
@@ -173,11 +174,11 @@ void Content::ReadProject() {
         else
             for (const auto& [key, value] : json["settings"].items()) {
                 if (value.is_string())
-                    project_.settings[key] = value.get<std::string>();
+                    project_.settings[CopyText(key)] = value.get<std::string>();
                 else if (value.is_primitive())
-                    project_.settings[key] = value.dump();
+                    project_.settings[CopyText(key)] = DumpText(value);
                 else
-                    error("$.settings." + key, "a setting is a string, a number or a bool");
+                    error("$.settings." + CopyText(key), "a setting is a string, a number or a bool");
             }
     }
     for (size_t i = 0; i < project_.scenes.size(); ++i)

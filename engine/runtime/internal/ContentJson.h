@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -65,9 +66,23 @@ struct JsonArenaAllocator {
     friend bool operator==(const JsonArenaAllocator&, const JsonArenaAllocator&) noexcept { return true; }
 };
 
-/// A parsed content file. Its containers live in the current JsonArena, so a document must not outlive
-/// the arena that was current when it was read.
-using ContentJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+/// Text of a content document, in its arena like the rest of it.
+using ContentString = std::basic_string<char, std::char_traits<char>, JsonArenaAllocator<char>>;
+
+/// A parsed content file. All of it (containers, member names and text) lives in the JsonArena that was
+/// current while it was read, so the document must not outlive that arena, and the arena may drop it
+/// whole without a walk over its values.
+using ContentJson = nlohmann::basic_json<std::map, std::vector, ContentString, bool, std::int64_t,
                                          std::uint64_t, double, JsonArenaAllocator>;
+
+/// Text of a document as an ordinary string, for messages and for values kept after the load.
+inline std::string CopyText(std::string_view text) {
+    return std::string(text);
+}
+
+/// The compact JSON text of a value, as messages quote it.
+inline std::string DumpText(const ContentJson& json) {
+    return CopyText(json.dump());
+}
 
 } // namespace Engine

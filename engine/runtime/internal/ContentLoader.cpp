@@ -54,7 +54,10 @@ const Json* Member(const Json& object, std::string_view key) {
 } // namespace
 
 ContentLoader::ContentLoader(Content& content, std::string file)
-    : JsonLoadContext(std::move(file)), content_(content) {}
+    : JsonLoadContext(std::move(file)), content_(content), json_() {}
+
+// json_ is left undestroyed on purpose: arena_ frees all of its memory.
+ContentLoader::~ContentLoader() {}
 
 bool ContentLoader::Parse() {
     const std::string path = content_.root() + "/" + file();
@@ -90,7 +93,7 @@ void ContentLoader::LoadFields(const ContentJson& json, const TypeInfo& type, Ob
         LoadContext::Scope scope(*this, key);
         const FieldInfo* field = type.FindField(key);
         if (!field) {
-            Error("unknown field '" + key + "' of " + type.name);
+            Error("unknown field '" + CopyText(key) + "' of " + type.name);
             continue;
         }
         detail::LoadField(value, *field->descriptor, field->access(&object), *this);
@@ -148,7 +151,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
             *slot = &value;
         } else {
             LoadContext::Scope scope(*this, key);
-            Error("unknown member '" + key + "' of an entity");
+            Error("unknown member '" + CopyText(key) + "' of an entity");
         }
     }
     const ProjectSettings& project = content_.project();
@@ -156,7 +159,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
     if (members.name) {
         LoadContext::Scope scope(*this, "name");
         if (members.name->is_string())
-            name = members.name->get_ref<const std::string&>();
+            name = members.name->get_ref<const ContentString&>();
         else
             Error("expected a string, found " + detail::JsonKind(*members.name));
     }
@@ -174,10 +177,11 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
             LoadContext::Scope scope(*this, "transform");
             LoadContext::Scope typeScope(*this, "type");
             const TypeInfo* type =
-                typeJson->is_string() ? TypeRegistry::Instance().Find(typeJson->get_ref<const std::string&>())
-                                      : nullptr;
+                typeJson->is_string()
+                    ? TypeRegistry::Instance().Find(typeJson->get_ref<const ContentString&>())
+                    : nullptr;
             if (!type) {
-                Error("unknown type " + typeJson->dump());
+                Error("unknown type " + DumpText(*typeJson));
             } else if (!type->IsA(*transformType) || !type->createObject) {
                 Error("type " + type->name + " is not a transform type");
             } else {
@@ -212,27 +216,27 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
         LoadContext::Scope scope(*this, "id");
         if (!id->is_string())
             Error("an id is a string, found " + detail::JsonKind(*id));
-        else if (!ids_.emplace(id->get_ref<const std::string&>(), entity).second)
-            Error("duplicate id '" + id->get_ref<const std::string&>() + "'");
+        else if (!ids_.emplace(id->get_ref<const ContentString&>(), entity).second)
+            Error("duplicate id '" + CopyText(id->get_ref<const ContentString&>()) + "'");
     }
     if (const Json* tag = members.tag) {
         LoadContext::Scope scope(*this, "tag");
         if (!tag->is_string())
             Error("expected a string, found " + detail::JsonKind(*tag));
-        else if (!project.HasTag(tag->get_ref<const std::string&>()))
-            Error("unknown tag '" + tag->get_ref<const std::string&>() +
+        else if (!project.HasTag(tag->get_ref<const ContentString&>()))
+            Error("unknown tag '" + CopyText(tag->get_ref<const ContentString&>()) +
                   "' (add it to the tags of project.json)");
         else
-            entity->tag_ = tag->get_ref<const std::string&>();
+            entity->tag_ = tag->get_ref<const ContentString&>();
     }
     if (const Json* layer = members.layer) {
         LoadContext::Scope scope(*this, "layer");
         if (layer->is_number_integer() && layer->get<long long>() >= 0 && layer->get<long long>() <= 31)
             entity->layer_ = layer->get<int>();
-        else if (layer->is_string() && project.LayerIndex(layer->get_ref<const std::string&>()))
-            entity->layer_ = *project.LayerIndex(layer->get_ref<const std::string&>());
+        else if (layer->is_string() && project.LayerIndex(layer->get_ref<const ContentString&>()))
+            entity->layer_ = *project.LayerIndex(layer->get_ref<const ContentString&>());
         else
-            Error("expected a layer number 0..31 or a layer name of project.json, found " + layer->dump());
+            Error("expected a layer number 0..31 or a layer name of project.json, found " + DumpText(*layer));
     }
     if (const Json* active = members.active) {
         LoadContext::Scope scope(*this, "active");
@@ -255,7 +259,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
                 Error("a component is an object with a \"type\"");
                 continue;
             }
-            const std::string& typeName = typeJson->get_ref<const std::string&>();
+            const std::string typeName = CopyText(typeJson->get_ref<const ContentString&>());
             const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
             if (!type) {
                 LoadContext::Scope typeScope(*this, "type");
@@ -290,8 +294,8 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
                 LoadContext::Scope idScope(*this, "id");
                 if (!id->is_string())
                     Error("an id is a string, found " + detail::JsonKind(*id));
-                else if (!ids_.emplace(id->get_ref<const std::string&>(), component).second)
-                    Error("duplicate id '" + id->get_ref<const std::string&>() + "'");
+                else if (!ids_.emplace(id->get_ref<const ContentString&>(), component).second)
+                    Error("duplicate id '" + CopyText(id->get_ref<const ContentString&>()) + "'");
             }
             pending_.push_back({&c, component, type, CurrentPath(), kComponentKeys});
         }
@@ -348,7 +352,7 @@ bool ContentLoader::LoadScene(Scene& scene) {
     for (const auto& [key, value] : json_.items())
         if (key != "entities") {
             LoadContext::Scope scope(*this, key);
-            Error("unknown member '" + key + "' of a scene");
+            Error("unknown member '" + CopyText(key) + "' of a scene");
         }
     LoadContext::Scope scope(*this, "entities");
     const auto& list = json_["entities"];
@@ -381,11 +385,11 @@ Object* ContentLoader::ResolveReference(const ContentJson& reference) {
     if (!reference.is_object() || reference.size() != 1) {
         Error(
             "expected a reference {\"asset\": path}, {\"ref\": id} or {\"template\": path}, or null; found " +
-            reference.dump());
+            DumpText(reference));
         return nullptr;
     }
     const auto member = reference.begin();
-    const std::string& kind = member.key();
+    const std::string kind = CopyText(member.key());
     const ContentJson& value = member.value();
     if (!value.is_string()) {
         Error("the \"" + kind + "\" of a reference is a string, found " + detail::JsonKind(value));

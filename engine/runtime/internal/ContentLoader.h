@@ -27,6 +27,9 @@ inline constexpr size_t kMaxEntityDepth = 1000;
 class ContentLoader final : public JsonLoadContext {
 public:
     ContentLoader(Content& content, std::string file);
+    ~ContentLoader() override;
+    ContentLoader(const ContentLoader&) = delete;
+    ContentLoader& operator=(const ContentLoader&) = delete;
 
     /// Parses the file; false (with an error) when it is not valid JSON.
     bool Parse();
@@ -63,8 +66,12 @@ private:
     void ValidateAll();
 
     Content& content_;
-    JsonArena arena_; // holds json_, so it is declared first and outlives it
-    ContentJson json_;
+    JsonArena arena_;
+    // All of the document is in arena_, which drops it in one go: its values are never destroyed one
+    // by one (for a large scene that walk over cold memory cost as much as reading it).
+    union {
+        ContentJson json_;
+    };
     std::unordered_map<std::string, Object*> ids_;
     std::vector<Pending> pending_;
     std::vector<Entity*> built_;

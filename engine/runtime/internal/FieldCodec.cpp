@@ -57,7 +57,7 @@ bool ReadFinite(const ContentJson& json, size_t size, double& out, LoadContext& 
         return true;
     }
     context.Error("expected a finite number, found " +
-                  (std::isfinite(number) ? json.dump() : std::string("a number")) + " (out of range for " +
+                  (std::isfinite(number) ? DumpText(json) : std::string("a number")) + " (out of range for " +
                   (size == sizeof(float) ? "float" : "double") + ")");
     return false;
 }
@@ -121,7 +121,7 @@ void LoadInteger(const ContentJson& json, const FieldDescriptor& field, void* va
         // integer value at all.
         const double number = json.get<double>();
         if (!(number >= -0x1p63 && number < 0x1p63))
-            return context.Error("number " + json.dump() + " out of range for " + IntegerExpected(field));
+            return context.Error("number " + DumpText(json) + " out of range for " + IntegerExpected(field));
         read = static_cast<long long>(number);
     } else {
         return context.Error("expected an integer, found " + JsonKind(json));
@@ -186,12 +186,13 @@ nlohmann::json DumpEnum(const FieldDescriptor& field, const void* value) {
 bool ReadFloats(const ContentJson& json, float* out, size_t count, size_t minimum, LoadContext& context,
                 const std::string& expected) {
     if (!json.is_array() || json.size() < minimum || json.size() > count) {
-        context.Error("expected " + expected + ", found " + (json.is_array() ? json.dump() : JsonKind(json)));
+        context.Error("expected " + expected + ", found " +
+                      (json.is_array() ? DumpText(json) : JsonKind(json)));
         return false;
     }
     for (size_t i = 0; i < json.size(); ++i) {
         if (!json[i].is_number()) {
-            context.Error("expected " + expected + ", found " + json.dump());
+            context.Error("expected " + expected + ", found " + DumpText(json));
             return false;
         }
         LoadContext::Scope item(context, i);
@@ -246,7 +247,7 @@ void LoadQuaternion(const ContentJson& json, Quaternion& value, LoadContext& con
         length += static_cast<double>(c) * c;
     length = std::sqrt(length);
     if (!(length > 1e-12))
-        return context.Error("a rotation cannot be the zero quaternion, found " + json.dump() +
+        return context.Error("a rotation cannot be the zero quaternion, found " + DumpText(json) +
                              " (no rotation is [0, 0, 0, 1])");
     value = Quaternion{static_cast<float>(q[0] / length), static_cast<float>(q[1] / length),
                        static_cast<float>(q[2] / length), static_cast<float>(q[3] / length)};
@@ -310,7 +311,7 @@ void LoadGradient(const ContentJson& json, Gradient& value, LoadContext& context
             continue;
         }
         if (key != "colorKeys" && key != "alphaKeys") {
-            context.Error("unknown member '" + key + "' of a gradient");
+            context.Error("unknown member '" + CopyText(key) + "' of a gradient");
             continue;
         }
         if (!list.is_array()) {
@@ -391,7 +392,7 @@ void LoadRecordFields(const ContentJson& json, const TypeInfo& type, void* self,
         const TypeInfo* owner = nullptr;
         const FieldInfo* field = type.FindField(key, &owner);
         if (!field) {
-            context.Error("unknown field '" + key + "' of " + type.name);
+            context.Error("unknown field '" + CopyText(key) + "' of " + type.name);
             continue;
         }
         LoadField(value, *field->descriptor, field->access(type.SelfAs(self, *owner)), context);

@@ -92,7 +92,8 @@ void LoadCall(const ContentJson& json, const std::vector<std::type_index>& event
     for (const auto& [key, value] : json.items())
         if (key != "target" && key != "method" && key != "arg" && key != "mode") {
             LoadContext::Scope scope(context, key);
-            context.Error("unknown member '" + key + "' of a call (expected target, method, arg, mode)");
+            context.Error("unknown member '" + CopyText(key) +
+                          "' of a call (expected target, method, arg, mode)");
         }
     if (!json.contains("target") || !json.contains("method"))
         return context.Error("a call needs a \"target\" and a \"method\"");
@@ -142,7 +143,7 @@ void LoadCall(const ContentJson& json, const std::vector<std::type_index>& event
             if (found.operation) {
                 const double number = arg.get<double>();
                 if (number < INT_MIN || number > INT_MAX)
-                    return context.Error("integer " + arg.dump() + " out of range for int");
+                    return context.Error("integer " + DumpText(arg) + " out of range for int");
                 call.argument = arg.get<int>();
             } else {
                 found = FindOn(*target, method, exact({typeid(float)}));

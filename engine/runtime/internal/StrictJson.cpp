@@ -18,8 +18,12 @@ public:
     bool boolean(bool value) { return Add(value); }
     bool number_integer(json::number_integer_t value) { return Add(value); }
     bool number_unsigned(json::number_unsigned_t value) { return Add(value); }
-    bool number_float(json::number_float_t value, const std::string&) { return Add(value); }
-    bool string(std::string& value) { return Add(std::move(value)); }
+    // The binary readers of the library pass the text as a std::string, the text reader as string_t.
+    template <class Text>
+    bool number_float(json::number_float_t value, const Text&) {
+        return Add(value);
+    }
+    bool string(json::string_t& value) { return Add(std::move(value)); }
     bool binary(json::binary_t&) { return Refuse("binary values are not JSON"); }
 
     bool start_object(size_t) { return Open(json::value_t::object); }
@@ -27,13 +31,13 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
-    bool key(std::string& name) {
+    bool key(json::string_t& name) {
         // One lookup places the member; a repeated one keeps its slot, which the later value overwrites.
         Frame& frame = stack_.back();
         auto [member, added] = frame.value->get_ref<json::object_t&>().try_emplace(std::move(name));
         frame.member = &*member;
         if (!added)
-            problems_.push_back({Path(), "the member '" + member->first +
+            problems_.push_back({Path(), "the member '" + CopyText(member->first) +
                                              "' appears twice in one object (the last "
                                              "would win unnoticed); keep one"});
         return true;
