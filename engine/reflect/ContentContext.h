@@ -52,6 +52,10 @@ public:
     }
 
 protected:
+    /// The current JSON path, without a copy.
+    [[nodiscard]] std::string_view pathView() const { return path_; }
+    /// Replaces the current JSON path, reusing the memory of the previous one.
+    void SetPath(std::string_view path) { path_.assign(path); }
     /// Replaces the current JSON path and returns the previous one.
     std::string SwapPath(std::string path) {
         std::swap(path, path_);

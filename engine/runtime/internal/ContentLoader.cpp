@@ -209,14 +209,13 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
         if (!transformJson->is_object())
             Error("expected an object, found " + detail::JsonKind(*transformJson));
         else if (builtTransformType)
-            pending_.push_back(
-                {transformJson, &entity->transform(), builtTransformType, CurrentPath(), kTypeKey});
+            AddPending(*transformJson, entity->transform(), *builtTransformType, kTypeKey);
     }
     if (const Json* id = members.id) {
         LoadContext::Scope scope(*this, "id");
         if (!id->is_string())
             Error("an id is a string, found " + detail::JsonKind(*id));
-        else if (!ids_.emplace(id->get_ref<const ContentString&>(), entity).second)
+        else if (!ids_.Add(id->get_ref<const ContentString&>(), entity))
             Error("duplicate id '" + CopyText(id->get_ref<const ContentString&>()) + "'");
     }
     if (const Json* tag = members.tag) {
@@ -294,10 +293,10 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
                 LoadContext::Scope idScope(*this, "id");
                 if (!id->is_string())
                     Error("an id is a string, found " + detail::JsonKind(*id));
-                else if (!ids_.emplace(id->get_ref<const ContentString&>(), component).second)
+                else if (!ids_.Add(id->get_ref<const ContentString&>(), component))
                     Error("duplicate id '" + CopyText(id->get_ref<const ContentString&>()) + "'");
             }
-            pending_.push_back({&c, component, type, CurrentPath(), kComponentKeys});
+            AddPending(c, *component, *type, kComponentKeys);
         }
     }
     if (const Json* children = members.children) {
@@ -319,14 +318,23 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
     return entity;
 }
 
+void ContentLoader::AddPending(const ContentJson& json, Object& object, const TypeInfo& type,
+                               std::span<const std::string_view> reserved) {
+    const std::string_view path = pathView();
+    pending_.push_back({&json, &object, &type, pendingPaths_.size(), path.size(), reserved});
+    pendingPaths_ += path;
+}
+
 void ContentLoader::LoadPendingFields() {
     // Every object of the file exists now, so references by id resolve in any order.
-    for (Pending& p : pending_) {
-        const std::string outer = SwapPath(std::move(p.path));
+    const std::string outer = CurrentPath();
+    for (const Pending& p : pending_) {
+        SetPath(std::string_view(pendingPaths_).substr(p.pathStart, p.pathSize));
         LoadFields(*p.json, *p.type, *p.object, p.reserved);
-        SwapPath(outer);
     }
+    SetPath(outer);
     pending_.clear();
+    pendingPaths_.clear();
 }
 
 void ContentLoader::ValidateAll() {
@@ -359,13 +367,14 @@ bool ContentLoader::LoadScene(Scene& scene) {
     scene.roots_.reserve(scene.roots_.size() + list.size());
     built_.reserve(list.size());
     pending_.reserve(list.size());
-    ids_.reserve(list.size()); // most roots of a large scene have an id: no rehash while they arrive
+    ids_.Reserve(list.size()); // most roots of a large scene have an id: no rehash while they arrive
     for (size_t i = 0; i < list.size(); ++i) {
         LoadContext::Scope item(*this, i);
         if (Entity* root = BuildEntity(list[i], nullptr, 1)) scene.roots_.emplace_back(root);
     }
+    std::vector<Entity*> stack;
     for (auto& root : scene.roots_) {
-        std::vector<Entity*> stack{root.get()};
+        stack.push_back(root.get());
         while (!stack.empty()) {
             Entity* e = stack.back();
             stack.pop_back();
@@ -397,12 +406,9 @@ Object* ContentLoader::ResolveReference(const ContentJson& reference) {
     }
     const std::string target = value.get<std::string>();
     if (kind == "ref") {
-        auto it = ids_.find(target);
-        if (it == ids_.end()) {
-            Error("dangling reference: no entity or component with id '" + target + "' in this file");
-            return nullptr;
-        }
-        return it->second;
+        Object* found = ids_.Find(target);
+        if (!found) Error("dangling reference: no entity or component with id '" + target + "' in this file");
+        return found;
     }
     if (kind == "asset") {
         Object* asset = content_.LoadAsset(target, this);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/runtime/internal/ContentJson.h"
+#include "engine/runtime/internal/JsonIdTable.h"
 #include "engine/runtime/internal/JsonLoadContext.h"
 
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -56,10 +56,14 @@ private:
         const ContentJson* json;
         Object* object;
         const TypeInfo* type;
-        std::string path;
+        size_t pathStart; // the path is this span of pendingPaths_
+        size_t pathSize;
         std::span<const std::string_view> reserved; // static lists
     };
 
+    /// Keeps `object` for reading its fields once every object of the file exists.
+    void AddPending(const ContentJson& json, Object& object, const TypeInfo& type,
+                    std::span<const std::string_view> reserved);
     /// `depth` counts from 1 for a root.
     Entity* BuildEntity(const ContentJson& json, Entity* parent, size_t depth);
     void LoadPendingFields();
@@ -72,8 +76,9 @@ private:
     union {
         ContentJson json_;
     };
-    std::unordered_map<std::string, Object*> ids_;
+    JsonIdTable ids_;
     std::vector<Pending> pending_;
+    std::string pendingPaths_; // the paths of pending_, one after another: no string for each
     std::vector<Entity*> built_;
 };
 
