@@ -70,8 +70,8 @@ struct JsonArenaAllocator {
 using ContentString = std::basic_string<char, std::char_traits<char>, JsonArenaAllocator<char>>;
 
 /// A parsed content file. All of it (containers, member names and text) lives in the JsonArena that was
-/// current while it was read, so the document must not outlive that arena, and the arena may drop it
-/// whole without a walk over its values.
+/// current while it was made, so the document must not outlive that arena, nor be changed while an arena
+/// nested in that one is current; the arena may drop it whole without a walk over its values.
 using ContentJson = nlohmann::basic_json<std::map, std::vector, ContentString, bool, std::int64_t,
                                          std::uint64_t, double, JsonArenaAllocator>;
 
