@@ -22,10 +22,11 @@ void* JsonArena::Allocate(size_t bytes, size_t alignment) {
     return ::operator new(bytes, std::align_val_t(alignment));
 }
 
-void JsonArena::Deallocate(void* memory, size_t bytes, size_t alignment) noexcept {
+void JsonArena::Deallocate(void* memory, size_t alignment) noexcept {
     for (JsonArena* arena = current_; arena; arena = arena->outer_)
         if (arena->Holds(memory)) return;
-    ::operator delete(memory, bytes, std::align_val_t(alignment));
+    // Unsized: clang declares the sized form only with sized deallocation on.
+    ::operator delete(memory, std::align_val_t(alignment));
 }
 
 void* JsonArena::Take(size_t bytes, size_t alignment) {

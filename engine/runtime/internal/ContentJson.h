@@ -25,7 +25,7 @@ public:
     /// Memory from the innermost living arena, or from the heap when none lives.
     static void* Allocate(size_t bytes, size_t alignment);
     /// Gives memory back: nothing to do when a living arena holds it, to the heap otherwise.
-    static void Deallocate(void* memory, size_t bytes, size_t alignment) noexcept;
+    static void Deallocate(void* memory, size_t alignment) noexcept;
 
 private:
     struct Block {
@@ -59,9 +59,7 @@ struct JsonArenaAllocator {
     JsonArenaAllocator(const JsonArenaAllocator<U>&) noexcept {}
 
     T* allocate(size_t count) { return static_cast<T*>(JsonArena::Allocate(count * sizeof(T), alignof(T))); }
-    void deallocate(T* memory, size_t count) noexcept {
-        JsonArena::Deallocate(memory, count * sizeof(T), alignof(T));
-    }
+    void deallocate(T* memory, size_t) noexcept { JsonArena::Deallocate(memory, alignof(T)); }
 
     friend bool operator==(const JsonArenaAllocator&, const JsonArenaAllocator&) noexcept { return true; }
 };

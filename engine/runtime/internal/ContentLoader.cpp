@@ -154,6 +154,8 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
             Error("unknown member '" + CopyText(key) + "' of an entity");
         }
     }
+    // The id's slot is a cache miss in a large scene: fetch it while the entity is made.
+    if (members.id && members.id->is_string()) ids_.Prefetch(members.id->get_ref<const ContentString&>());
     const ProjectSettings& project = content_.project();
     std::string name = "GameObject";
     if (members.name) {

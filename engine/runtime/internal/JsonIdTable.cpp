@@ -24,6 +24,10 @@ Object* JsonIdTable::Find(std::string_view id) const {
     return slots_[SlotOf(id, std::hash<std::string_view>()(id))].object;
 }
 
+void JsonIdTable::Prefetch(std::string_view id) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[std::hash<std::string_view>()(id) & (slots_.size() - 1)]);
+}
+
 // The slot holding `id`, or the free slot where it belongs (linear probing; the table is never full).
 size_t JsonIdTable::SlotOf(std::string_view id, size_t hash) const {
     const size_t mask = slots_.size() - 1;

@@ -19,6 +19,8 @@ public:
     bool Add(std::string_view id, Object* object);
     /// The object with `id`, or null.
     [[nodiscard]] Object* Find(std::string_view id) const;
+    /// Starts loading the memory where `id` belongs, for an Add or Find of it soon after.
+    void Prefetch(std::string_view id) const;
 
 private:
     struct Slot {
