@@ -30,20 +30,19 @@ void JsonArena::Deallocate(void* memory, size_t alignment) noexcept {
 }
 
 void* JsonArena::Take(size_t bytes, size_t alignment) {
-    const auto aligned = [alignment](std::byte* at) {
-        const auto address = reinterpret_cast<std::uintptr_t>(at);
-        return reinterpret_cast<std::byte*>((address + alignment - 1) & ~(std::uintptr_t(alignment) - 1));
+    // Padding that aligns `at`; alignments are powers of two.
+    const auto padding = [alignment](const std::byte* at) {
+        return static_cast<size_t>(-reinterpret_cast<std::uintptr_t>(at) & (alignment - 1));
     };
-    std::byte* start = next_ ? aligned(next_) : nullptr;
-    if (!start || start + bytes > end_) {
+    if (!next_ || static_cast<size_t>(end_ - next_) < padding(next_) + bytes) {
         const size_t grown =
             blocks_.empty() ? kFirstBlockSize : std::min(blocks_.back().size * 2, kLargestBlockSize);
         const size_t size = std::max(grown, bytes + alignment);
         blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
         next_ = blocks_.back().memory.get();
         end_ = next_ + size;
-        start = aligned(next_);
     }
+    std::byte* start = next_ + padding(next_);
     next_ = start + bytes;
     return start;
 }

@@ -260,21 +260,21 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
                 Error("a component is an object with a \"type\"");
                 continue;
             }
-            const std::string typeName = CopyText(typeJson->get_ref<const ContentString&>());
+            const std::string_view typeName = typeJson->get_ref<const ContentString&>();
             const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
             if (!type) {
                 LoadContext::Scope typeScope(*this, "type");
-                Error("unknown type '" + typeName + "'");
+                Error("unknown type '" + CopyText(typeName) + "'");
                 continue;
             }
             if (!type->isObject || !type->IsA(*componentType) || type->IsA(*transformType)) {
                 LoadContext::Scope typeScope(*this, "type");
-                Error("type '" + typeName + "' is not a component type");
+                Error("type '" + CopyText(typeName) + "' is not a component type");
                 continue;
             }
             if (!type->createObject) {
                 LoadContext::Scope typeScope(*this, "type");
-                Error("type '" + typeName + "' is abstract");
+                Error("type '" + CopyText(typeName) + "' is abstract");
                 continue;
             }
             Component* component;
@@ -406,12 +406,14 @@ Object* ContentLoader::ResolveReference(const ContentJson& reference) {
         Error("the \"" + kind + "\" of a reference is a string, found " + detail::JsonKind(value));
         return nullptr;
     }
-    const std::string target = value.get<std::string>();
+    const std::string_view text = value.get_ref<const ContentString&>();
     if (kind == "ref") {
-        Object* found = ids_.Find(target);
-        if (!found) Error("dangling reference: no entity or component with id '" + target + "' in this file");
+        Object* found = ids_.Find(text);
+        if (!found)
+            Error("dangling reference: no entity or component with id '" + CopyText(text) + "' in this file");
         return found;
     }
+    const std::string target = CopyText(text);
     if (kind == "asset") {
         Object* asset = content_.LoadAsset(target, this);
         if (!asset && !content_.files().contains(target))
