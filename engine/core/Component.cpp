@@ -20,10 +20,6 @@ void Component::operator delete(void* block, std::size_t size) noexcept {
     ComponentHeap::Free(block, size);
 }
 
-Transform& Component::transform() const {
-    return entity_->transform();
-}
-
 const std::string& Component::name() const {
     return entity_ ? entity_->name() : Object::name();
 }

@@ -52,7 +52,8 @@ public:
     /// The entity's name (a component has no name of its own once it is on an entity).
     [[nodiscard]] const std::string& name() const override;
     void SetName(std::string name) override;
-    [[nodiscard]] Transform& transform() const;
+    /// The entity's transform (one load: kept beside the entity link, as neither ever changes).
+    [[nodiscard]] Transform& transform() const { return *transform_; }
     [[nodiscard]] const std::string& tag() const;
     [[nodiscard]] bool CompareTag(std::string_view tag) const;
 
@@ -126,6 +127,8 @@ private:
     void DeclineHook(Hook hook);
 
     Entity* entity_ = nullptr;
+    // The entity's transform, set with `entity_`: per-frame code reaches it without reading the entity.
+    Transform* transform_ = nullptr;
     unsigned hookMask_ = UpdateHook | FixedUpdateHook | LateUpdateHook;
     uint32_t liveOrder_ = 0;     // position in the runtime's live list while live
     uint32_t hookOrder_[3] = {}; // position in the runtime's list of each per-frame hook while live

@@ -17,6 +17,7 @@ Entity::Entity(std::string name, std::unique_ptr<Transform> transform) : transfo
     SetName(std::move(name));
     SetTypeName("Engine.Entity");
     transform_->entity_ = this;
+    transform_->transform_ = transform_.get();
     transform_->SetTypeName(transform_->typeName() == "Engine.Object" ? "Engine.Transform"
                                                                       : transform_->typeName());
 }
@@ -49,7 +50,7 @@ Entity* Entity::CreateWithTransform(std::string name, Entity* parent, std::uniqu
 
 void Entity::FinishCreation(Entity* parent) {
     if (parent) {
-        parent_ = parent;
+        SetParentLink(parent);
         scene_ = parent->scene_;
         parent->children_.emplace_back(this);
     } else {
@@ -82,8 +83,15 @@ Component* Entity::AddComponent(std::unique_ptr<Component> component) {
     return raw;
 }
 
+void Entity::SetParentLink(Entity* parent) {
+    parent_ = parent;
+    transform_->parent_ = parent ? parent->transform_.get() : nullptr;
+}
+
 void Entity::AttachComponent(Component& component) {
     component.entity_ = this;
+    component.transform_ = transform_.get();
+    ++componentsVersion_;
     if (component.typeName() == "Engine.Object")
         if (const TypeInfo* type = TypeRegistry::Instance().Find(typeid(component)))
             component.SetTypeName(type->name);
@@ -116,7 +124,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
     std::unique_ptr<Entity> self = std::move(*it);
     from.erase(it);
 
-    parent_ = parent;
+    SetParentLink(parent);
     transform_->Touch();
     Scene* scene = parent ? parent->scene_ : &EntityWorld::Current().activeScene();
     std::vector<std::unique_ptr<Entity>>& to = parent ? parent->children_ : scene->roots_;

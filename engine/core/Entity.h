@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,9 @@ public:
 
     /// Type-erased form of the lookups: the first component for which `isA` holds.
     [[nodiscard]] Component* FindComponent(bool (*isA)(const Component*)) const;
+    /// A stamp that grows whenever a component is added to or destroyed on any entity. A lookup kept
+    /// with the stamp it was made at still gives what it would give now while the stamp is unchanged.
+    [[nodiscard]] static uint64_t componentsVersion() { return componentsVersion_; }
 
     // Children, in sibling order.
 
@@ -114,11 +118,14 @@ private:
     static Entity* CreateDetached(std::string name, std::unique_ptr<Transform> transform);
     static Entity* CreateWithTransform(std::string name, Entity* parent,
                                        std::unique_ptr<Transform> transform);
+    /// Sets the parent link alone (no hierarchy lists, no hooks), with the transform's copy of it.
+    void SetParentLink(Entity* parent);
     void AttachComponent(Component& component);
     /// Initialises and runs hooks for a component just added.
     void OnComponentAdded(Component& component);
     void FinishCreation(Entity* parent);
 
+    static inline uint64_t componentsVersion_ = 0;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Entity>> children_;

@@ -5,16 +5,6 @@
 
 namespace Engine {
 
-Transform* Transform::parent() const {
-    Entity* p = entity().parent();
-    return p ? &p->transform() : nullptr;
-}
-
-const Transform* Transform::parentTransform() const {
-    const Entity* p = entity().parent();
-    return p ? &p->transform() : nullptr;
-}
-
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     const Transform* p = parent();

@@ -60,7 +60,7 @@ public:
     void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
     // Hierarchy (of the entity).
-    [[nodiscard]] Transform* parent() const;
+    [[nodiscard]] Transform* parent() const { return parent_; }
     /// See Entity::SetParent.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     [[nodiscard]] Transform& root() const;
@@ -101,7 +101,7 @@ public:
     /// as loading and cloning do before the entity is live, do not count.)
     [[nodiscard]] uint64_t hierarchyVersion() const {
         uint64_t stamp = version_;
-        for (const Transform* p = parentTransform(); p; p = p->parentTransform())
+        for (const Transform* p = parent_; p; p = p->parent_)
             stamp = std::max(stamp, p->version_);
         return stamp;
     }
@@ -111,10 +111,12 @@ public:
 private:
     friend class Entity;
     void Touch() { version_ = ++changes_; }
-    [[nodiscard]] const Transform* parentTransform() const;
 
     static inline uint64_t changes_ = 0;
     uint64_t version_ = 0;
+    // The parent entity's transform, kept by the entity with its parent link: walks up the hierarchy
+    // (world pose, stamps) read transforms only.
+    Transform* parent_ = nullptr;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();

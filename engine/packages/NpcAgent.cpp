@@ -163,7 +163,12 @@ void NpcAgent::AddInitializedCallback(std::function<void()> callback) {
 }
 
 NavMeshAgent* NpcAgent::navAgent() const {
-    return GetComponent<NavMeshAgent>();
+    // Asked every frame: looked up again only when some entity's components changed.
+    if (const uint64_t version = Entity::componentsVersion(); version != navVersion_) {
+        nav_ = GetComponent<NavMeshAgent>();
+        navVersion_ = version;
+    }
+    return nav_;
 }
 
 void NpcAgent::OnEnable() {

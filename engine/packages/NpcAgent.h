@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/packages/IDamageReceiver.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,6 +190,9 @@ private:
     bool hasDestination_ = false;
     Vector3 destination_ = Vector3::zero();
     std::vector<std::function<void()>> initializedCallbacks_;
+    // The last navAgent() lookup and the component stamp it was made at (see Entity::componentsVersion).
+    mutable NavMeshAgent* nav_ = nullptr;
+    mutable uint64_t navVersion_ = 0;
 };
 
 } // namespace Engine

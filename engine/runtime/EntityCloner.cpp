@@ -65,7 +65,7 @@ Entity* EntityCloner::CloneStructure(const Entity& original, CloneContext& conte
     for (const auto& child : original.children_) {
         if (child->destroyed_) continue;
         Entity* childCopy = CloneStructure(*child, context, pairs);
-        childCopy->parent_ = copy;
+        childCopy->SetParentLink(copy);
         copy->children_.emplace_back(childCopy);
     }
     return copy;
@@ -105,10 +105,10 @@ Entity* Runtime::Instantiate(const Entity& original, const Vector3& position, co
     Entity* copy = EntityCloner::Clone(original);
     // The pose is set before the copy joins the hierarchy, so its hooks see it in place.
     if (parent) {
-        copy->parent_ = parent;
+        copy->SetParentLink(parent);
         copy->transform_->SetPosition(position);
         copy->transform_->SetRotation(rotation);
-        copy->parent_ = nullptr;
+        copy->SetParentLink(nullptr);
     } else {
         copy->transform_->SetPosition(position);
         copy->transform_->SetRotation(rotation);

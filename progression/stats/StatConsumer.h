@@ -11,11 +11,12 @@ namespace QuestEngine {
 /// stat is already empty, raises `_onStatEmpty` instead (once per period).
 class StatConsumer : public Engine::Component {
 public:
+    // What every frame reads comes first, next to the component's own fields.
     Engine::Ref<StatType> _stat;
-    GameCore::SceneEventVoid _onStatEmpty;
+    float elapsedTime = 0;                       ///< seconds since the last consumption (run-time)
     GameCore::FloatReference consume_time{1.0f}; ///< seconds between consumptions
     GameCore::FloatReference consumeValue{1.0f}; ///< amount per consumption
-    float elapsedTime = 0;                       ///< seconds since the last consumption (run-time)
+    GameCore::SceneEventVoid _onStatEmpty;
 
     static void Describe(Engine::TypeBuilder<StatConsumer>& t);
 

@@ -111,6 +111,7 @@ void Lifecycle::DestroyComponent(Component& component) {
     if (component.destroyed_) return;
     BusyScope busy;
     component.destroyed_ = true;
+    ++Entity::componentsVersion_;
     ObjectLifetime::MarkDestroyRequested(component);
     RoutineScheduler& routines = EntityWorld::Current().routines();
     routines.StopAll(component);
@@ -143,6 +144,7 @@ void Lifecycle::Retire(Entity& entity) {
         Component& component = *entity.components_[i];
         if (component.destroyed_) continue;
         component.destroyed_ = true;
+        ++Entity::componentsVersion_;
         ObjectLifetime::MarkDestroyRequested(component);
         routines.StopAll(component);
         routines.CancelInvokes(component);

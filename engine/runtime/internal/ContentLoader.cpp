@@ -203,7 +203,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
     }
     built_.push_back(entity);
     if (parent) {
-        entity->parent_ = parent;
+        entity->SetParentLink(parent);
         parent->children_.emplace_back(entity);
     }
     if (transformJson) {

@@ -189,5 +189,35 @@ TEST_F(NpcAgentTest, InitializedCallbacksRunOnTheFirstFrameOrAtOnceAfterwards) {
     EXPECT_EQ(late, 1);
 }
 
+TEST_F(NpcAgentTest, ItsNavigationAgentIsFoundAgainWhenOneIsAddedOrDestroyed) {
+    auto* terrain = Entity::Create("Ground")->AddComponent<Terrain>();
+    terrain->SetSize({20, 5, 20});
+    ASSERT_TRUE(terrain->SetHeights(2, std::vector<float>(4, 0.0f)));
+    ASSERT_TRUE(runtime().System<NavigationWorld>().Build());
+    NpcAgent* agent = MakeAgent({1, 0, 1});
+    agent->SetWaypoints(std::vector<Vector3>{{1, 0, 8}, {8, 0, 8}});
+    Step(5);
+    EXPECT_EQ(agent->navAgent(), nullptr);
+
+    auto* nav = agent->entity().AddComponent<NavMeshAgent>();
+    EXPECT_EQ(agent->navAgent(), nav);
+    Step(5);
+    EXPECT_TRUE(nav->hasPath()) << "the agent walks with the new navigation agent";
+    // Destroyed at the end of the frame: found until then, never after (the walk goes on straight).
+    runtime().Destroy(nav);
+    EXPECT_EQ(agent->navAgent(), nav);
+    Step();
+    EXPECT_EQ(agent->navAgent(), nullptr);
+    const float z = agent->transform().position().z;
+    Step(5);
+    EXPECT_GT(agent->transform().position().z, z);
+
+    auto* second = agent->entity().AddComponent<NavMeshAgent>();
+    Step(2);
+    runtime().DestroyImmediate(second);
+    EXPECT_EQ(agent->navAgent(), nullptr);
+    Step(2);
+}
+
 } // namespace
 } // namespace Engine
