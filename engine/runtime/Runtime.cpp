@@ -1,7 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/core/Asset.h"
-#include "engine/core/Transform.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/log/Log.h"
@@ -164,29 +163,10 @@ namespace {
 constexpr unsigned kHookBits[3] = {1, 2, 4}; // Component::UpdateHook, FixedUpdateHook, LateUpdateHook
 static_assert(alignof(Component) >= 8, "hook entries keep their flags in the low bits of the address");
 constexpr size_t kPrefetchAhead = 32; // about one memory latency of walk steps
-// The transform is asked for later: its address is read from the component's line asked for before.
-constexpr size_t kTransformAhead = 16;
 constexpr size_t kPrefetchFrom = 4096;
 unsigned HookSlot(unsigned hook) {
     return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
 }
-
-// The lines a hook of a component usually reads: its virtual table pointer, the component's own links
-// and the first members of its type.
-void PrefetchComponent(const Component* component) {
-    const char* at = reinterpret_cast<const char*>(component);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 64);
-    __builtin_prefetch(at + 128);
-}
-
-// The transform's pose (everything it adds to a component), which most hooks read or write.
-void PrefetchPose(const Transform* transform) {
-    const char* at = reinterpret_cast<const char*>(transform);
-    __builtin_prefetch(at + sizeof(Component));
-    __builtin_prefetch(at + sizeof(Transform) - 1);
-}
-
 } // namespace
 
 template <unsigned Hook>
@@ -195,15 +175,12 @@ void Runtime::WalkHookList(HookList& list) {
     // may move then, so each step reads its entry afresh.
     const size_t count = list.entries.size();
     // In a walk too large for the caches, asking for the object some steps ahead overlaps the waits for
-    // memory the walk is otherwise made of; its transform follows once the object's line is in.
+    // memory the walk is otherwise made of. Only the object's first line is needed: its virtual table
+    // pointer.
     const bool prefetch = count >= kPrefetchFrom;
     for (size_t i = 0; i < count; ++i) {
-        if (prefetch) {
-            if (i + kPrefetchAhead < count) PrefetchComponent(list.entries[i + kPrefetchAhead].component());
-            if (i + kTransformAhead < count)
-                if (const Component* ahead = list.entries[i + kTransformAhead].component())
-                    PrefetchPose(ahead->transform_);
-        }
+        if (prefetch && i + kPrefetchAhead < count)
+            __builtin_prefetch(list.entries[i + kPrefetchAhead].component());
         const HookEntry entry = list.entries[i];
         if (!entry.Has(HookEntry::kStarted)) continue; // a hole or a component waiting for its Start
         Component* component = entry.component();
