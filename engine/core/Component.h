@@ -129,9 +129,10 @@ private:
     Entity* entity_ = nullptr;
     // The entity's transform, set with `entity_`: per-frame code reaches it without reading the entity.
     Transform* transform_ = nullptr;
-    unsigned hookMask_ = UpdateHook | FixedUpdateHook | LateUpdateHook;
     uint32_t liveOrder_ = 0;     // position in the runtime's live list while live
     uint32_t hookOrder_[3] = {}; // position in the runtime's list of each per-frame hook while live
+    // One byte, beside the flags: a component with both links stays within the size it had with one.
+    uint8_t hookMask_ = UpdateHook | FixedUpdateHook | LateUpdateHook;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;
