@@ -742,7 +742,10 @@ void PhysicsWorld::SyncTransforms() {
                 __builtin_prefetch(pose + line);
             __builtin_prefetch(pose + sizeof(Transform) - 1);
             __builtin_prefetch(far.collider);
-            __builtin_prefetch(far.shape.get());
+            // A shape's bounds read its sizes, past its first line.
+            const auto* shape = reinterpret_cast<const char*>(far.shape.get());
+            __builtin_prefetch(shape);
+            __builtin_prefetch(shape + 64);
             PrefetchPoseWrite(far.query.get());
             if (far.solid && !impl_->bodies.empty()) PrefetchPoseWrite(far.solid.get());
         }
