@@ -736,7 +736,6 @@ void PhysicsWorld::SyncTransforms() {
         }
         if (i + kAhead < count) {
             const ColliderProxy& far = *colliders[i + kAhead];
-            __builtin_prefetch(far.entity); // the transform's hierarchy
             const auto* pose = reinterpret_cast<const char*>(far.transform);
             for (size_t line = 0; line < sizeof(Transform); line += 64)
                 __builtin_prefetch(pose + line);
