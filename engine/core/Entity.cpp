@@ -2,6 +2,7 @@
 
 #include "engine/core/EntityWorld.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/ComponentHeap.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -23,6 +24,13 @@ Entity::Entity(std::string name, std::unique_ptr<Transform> transform) : transfo
 }
 
 Entity::~Entity() = default;
+
+void* Entity::operator new(std::size_t size) {
+    return ComponentHeap::Allocate(size, ComponentHeap::Pool::Entities);
+}
+void Entity::operator delete(void* block, std::size_t size) noexcept {
+    ComponentHeap::Free(block, size, ComponentHeap::Pool::Entities);
+}
 
 Entity* Entity::CreateDetached(std::string name, std::unique_ptr<Transform> transform) {
     if (!transform) transform = std::make_unique<Transform>();

@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ public:
     }
 
     ~Entity() override;
+
+    // Entities keep slabs of their own (see ComponentHeap), so the walks over a scene stream.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     [[nodiscard]] Transform& transform() const { return *transform_; }
     [[nodiscard]] Entity* parent() const { return parent_; }

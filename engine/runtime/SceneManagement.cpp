@@ -104,10 +104,18 @@ void Runtime::UnloadActiveScene() {
         systems_[i].second->SceneUnloading(*scene_);
     // The whole scene leaves live first (OnDisable), then every entity is destroyed (OnDestroy).
     scene_->live_ = false;
-    for (size_t i = 0; i < scene_->roots_.size(); ++i)
+    // Hooks may add roots as the walks go, so the list is read afresh at every step.
+    const auto root = [this](size_t i) -> const Entity* {
+        return i < scene_->roots_.size() ? scene_->roots_[i].get() : nullptr;
+    };
+    for (size_t i = 0; i < scene_->roots_.size(); ++i) {
+        Lifecycle::PrefetchAhead(i, root);
         Lifecycle::RefreshActivation(*scene_->roots_[i]);
-    for (size_t i = 0; i < scene_->roots_.size(); ++i)
+    }
+    for (size_t i = 0; i < scene_->roots_.size(); ++i) {
+        Lifecycle::PrefetchAhead(i, root);
         Lifecycle::DestroyEntity(*scene_->roots_[i]);
+    }
     CollectGarbage();
     for (auto& root : scene_->roots_)
         graveyard_.push_back(std::move(root));
@@ -122,8 +130,13 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
     scene_ = std::move(scene);
     content_->EnablePendingAssets();
     scene_->live_ = true;
-    for (size_t i = 0; i < scene_->roots_.size(); ++i)
+    const auto root = [this](size_t i) -> const Entity* {
+        return i < scene_->roots_.size() ? scene_->roots_[i].get() : nullptr;
+    };
+    for (size_t i = 0; i < scene_->roots_.size(); ++i) {
+        Lifecycle::PrefetchAhead(i, root);
         Lifecycle::RefreshActivation(*scene_->roots_[i]);
+    }
     for (SceneLoadHook hook : SceneLoadHooks())
         hook(*this, *scene_);
     for (size_t i = 0; i < systems_.size(); ++i)

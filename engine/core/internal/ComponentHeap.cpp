@@ -16,11 +16,11 @@ namespace Engine {
 
 #ifdef ENGINE_COMPONENT_HEAP_PASS_THROUGH
 
-void* ComponentHeap::Allocate(std::size_t size) {
+void* ComponentHeap::Allocate(std::size_t size, Pool) {
     return ::operator new(size);
 }
 
-void ComponentHeap::Free(void* block, std::size_t) noexcept {
+void ComponentHeap::Free(void* block, std::size_t, Pool) noexcept {
     ::operator delete(block);
 }
 
@@ -49,9 +49,10 @@ struct HeapState {
 };
 
 // Never destroyed: components may outlive every other static (a runtime held by one).
-HeapState& TheHeap() {
-    static HeapState* heap = new HeapState;
-    return *heap;
+HeapState& TheHeap(ComponentHeap::Pool pool) {
+    static HeapState* components = new HeapState;
+    static HeapState* entities = new HeapState;
+    return pool == ComponentHeap::Pool::Entities ? *entities : *components;
 }
 
 std::size_t HeapClassOf(std::size_t size) {
@@ -60,15 +61,18 @@ std::size_t HeapClassOf(std::size_t size) {
 
 } // namespace
 
-void* ComponentHeap::Allocate(std::size_t size) {
+void* ComponentHeap::Allocate(std::size_t size, Pool pool) {
     if (size == 0 || size > kHeapLargest) return ::operator new(size);
     const std::size_t index = HeapClassOf(size);
     const std::size_t blockBytes = (index + 1) * kHeapGranule;
-    HeapState& heap = TheHeap();
+    HeapState& heap = TheHeap(pool);
     std::lock_guard lock(heap.mutex);
     HeapSizeClass& sizeClass = heap.classes[index];
     if (HeapFreeBlock* block = sizeClass.free) {
         sizeClass.free = block->next;
+        // A scene's worth of freed blocks is cold by the time the next one is built: fetch the next
+        // link now, so the next allocation of this size does not wait for it.
+        if (sizeClass.free) __builtin_prefetch(sizeClass.free, 1);
         return block;
     }
     if (static_cast<std::size_t>(sizeClass.end - sizeClass.next) < blockBytes) {
@@ -80,13 +84,13 @@ void* ComponentHeap::Allocate(std::size_t size) {
     return block;
 }
 
-void ComponentHeap::Free(void* block, std::size_t size) noexcept {
+void ComponentHeap::Free(void* block, std::size_t size, Pool pool) noexcept {
     if (!block) return;
     if (size == 0 || size > kHeapLargest) {
         ::operator delete(block);
         return;
     }
-    HeapState& heap = TheHeap();
+    HeapState& heap = TheHeap(pool);
     std::lock_guard lock(heap.mutex);
     HeapSizeClass& sizeClass = heap.classes[HeapClassOf(size)];
     sizeClass.free = new (block) HeapFreeBlock{sizeClass.free};

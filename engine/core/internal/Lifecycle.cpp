@@ -130,13 +130,18 @@ void Lifecycle::DestroyEntity(Entity& entity) {
     const bool was = entity.activeInHierarchy_;
     entity.destroyed_ = true;
     ObjectLifetime::MarkDestroyRequested(entity);
-    SetFlags(entity, false);
-    if (was) WalkDeactivate(entity);
+    // An inactive entity has no active descendant, so its flags are already what they must become.
+    if (was) {
+        SetFlags(entity, false);
+        WalkDeactivate(entity);
+    }
     Retire(entity);
     EntityWorld::Current().MarkForSweep(entity.parent());
 }
 
 void Lifecycle::Retire(Entity& entity) {
+    // The transform is touched here first in a scene's unload; fetch it while the hooks run.
+    __builtin_prefetch(entity.transform_.get());
     entity.destroyed_ = true;
     ObjectLifetime::MarkDestroyRequested(entity);
     RoutineScheduler& routines = EntityWorld::Current().routines();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Entity.h"
+
+#include <cstddef>
+
 namespace Engine {
 
-class Component;
-class Entity;
 class Object;
 
 /// The hook walks of activation, deactivation and destruction (see Component for the order).
@@ -17,6 +19,13 @@ public:
     static void RefreshComponent(Component& component);
     static void DestroyEntity(Entity& entity);
     static void DestroyComponent(Component& component);
+
+    /// For a walk over many entities (a scene's roots, a load's entities), at position `index` of
+    /// `at(i)` (null past the end): asks the memory system for the entity a few steps ahead, then for
+    /// the transform and component list of a nearer one, then for the components of the next, so
+    /// that each entity's data has arrived by the time the walk reaches it.
+    template <class At>
+    static void PrefetchAhead(std::size_t index, At at);
 
     /// Nested depth of engine walks; sweeps of destroyed objects wait until it returns to 0.
     class BusyScope {
@@ -35,5 +44,22 @@ private:
     static void MakeNotLive(Component& component);
     static void Retire(Entity& entity);
 };
+
+template <class At>
+void Lifecycle::PrefetchAhead(std::size_t index, At at) {
+    constexpr std::size_t kFar = 8, kNear = 4, kNext = 1;
+    if (const Entity* far = at(index + kFar)) {
+        const char* bytes = reinterpret_cast<const char*>(far);
+        for (std::size_t line = 0; line < sizeof(Entity); line += 64)
+            __builtin_prefetch(bytes + line);
+    }
+    if (const Entity* near = at(index + kNear)) {
+        __builtin_prefetch(near->transform_.get());
+        __builtin_prefetch(near->components_.data());
+    }
+    if (const Entity* next = at(index + kNext))
+        for (std::size_t i = 0; i < next->components_.size() && i < 4; ++i)
+            __builtin_prefetch(next->components_[i].get());
+}
 
 } // namespace Engine

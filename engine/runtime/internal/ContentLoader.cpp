@@ -340,9 +340,12 @@ void ContentLoader::LoadPendingFields() {
 }
 
 void ContentLoader::ValidateAll() {
-    for (Entity* entity : built_)
-        for (auto& component : entity->components_)
+    const auto at = [this](size_t i) -> const Entity* { return i < built_.size() ? built_[i] : nullptr; };
+    for (size_t i = 0; i < built_.size(); ++i) {
+        Lifecycle::PrefetchAhead(i, at);
+        for (auto& component : built_[i]->components_)
             component->OnValidate();
+    }
 }
 
 std::unique_ptr<Entity> ContentLoader::LoadTemplate(const std::function<void(Entity&)>& built) {
