@@ -17,6 +17,14 @@
 namespace Engine {
 
 namespace {
+// How far ahead walks over retired objects fetch; an object's first two lines hold what its
+// destructor and the sweep read first.
+constexpr size_t kRetiredAhead = 4;
+void PrefetchObject(const Object* object) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
+}
+
 Runtime* current = nullptr;
 // Pending writes are saved on their own at most this often, so a killed program loses at most this much.
 constexpr double kAutosaveSeconds = 2.0;
@@ -105,8 +113,7 @@ void Runtime::Step(float dt) {
         systems_[i].second->LateFrameUpdate();
     RunDeferredDestroys();
     ProcessSceneLoads();
-    graveyard_.clear();
-    retiredScenes_.clear();
+    FreeRetired();
 
     // 6. Pending writes, in one transaction, at most every kAutosaveSeconds of real time.
     if (autosave_ && time_.realtimeSinceStartup - lastAutosave_ >= kAutosaveSeconds &&
@@ -336,6 +343,16 @@ void Runtime::RunDeferredDestroys() {
         if (Object* object = d.object.get()) DestroyImmediate(object);
 }
 
+void Runtime::FreeRetired() {
+    // After an unload the graveyard holds a whole scene, long cold: fetch a few objects ahead.
+    for (size_t i = 0; i < graveyard_.size(); ++i) {
+        if (i + kRetiredAhead < graveyard_.size()) PrefetchObject(graveyard_[i + kRetiredAhead].get());
+        graveyard_[i].reset();
+    }
+    graveyard_.clear();
+    retiredScenes_.clear();
+}
+
 void Runtime::MarkForSweep(Entity* parent) {
     if (parent)
         sweepParents_.emplace_back(parent);
@@ -347,8 +364,10 @@ void Runtime::CollectGarbage() {
     // Retired objects leave their containers here, outside every walk, and are freed at the end of the
     // frame, so the stack of a hook that destroyed its own entity stays valid.
     auto sweep = [this](auto& list) {
-        for (auto& item : list)
-            if (item->IsRetired()) graveyard_.push_back(std::move(item));
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i + kRetiredAhead < list.size()) PrefetchObject(list[i + kRetiredAhead].get());
+            if (list[i]->IsRetired()) graveyard_.push_back(std::move(list[i]));
+        }
         std::erase_if(list, [](const auto& item) { return !item; });
     };
     std::vector<Ref<Entity>> parents;

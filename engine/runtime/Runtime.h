@@ -141,6 +141,8 @@ private:
     void RunUpdates(unsigned hook);
     void RunDeferredDestroys();
     void CollectGarbage() override;
+    /// Frees the retired objects and scenes (at the end of the frame).
+    void FreeRetired();
     void MarkForSweep(Entity* parent) override;
     void CompactLiveList();
     void ProcessSceneLoads();

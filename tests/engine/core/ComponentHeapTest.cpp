@@ -27,24 +27,34 @@ bool Aligned(const T* object) {
 
 class ComponentHeapTest : public RuntimeFixture {};
 
-TEST_F(ComponentHeapTest, BlocksOfEverySizeAreAlignedDistinctAndWholeUntilFreed) {
+TEST_F(ComponentHeapTest, BlocksOfEverySizeAndPoolAreAlignedDistinctAndWholeUntilFreed) {
+    using Pool = ComponentHeap::Pool;
     const std::vector<std::size_t> sizes = {1, 15, 16, 17, 112, 1023, 1024, 1025, 4096};
-    std::vector<std::pair<unsigned char*, std::size_t>> blocks;
-    std::set<unsigned char*> seen;
-    for (int round = 0; round < 200; ++round)
-        for (std::size_t size : sizes) {
-            auto* block = static_cast<unsigned char*>(ComponentHeap::Allocate(size));
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u) << size;
-            EXPECT_TRUE(seen.insert(block).second) << "a block handed out twice";
-            std::memset(block, static_cast<int>(size & 0xFF), size);
-            blocks.emplace_back(block, size);
-        }
-    for (const auto& [block, size] : blocks)
-        for (std::size_t i = 0; i < size; ++i)
-            ASSERT_EQ(block[i], static_cast<unsigned char>(size & 0xFF))
-                << "blocks overlap (size " << size << ")";
-    for (const auto& [block, size] : blocks)
-        ComponentHeap::Free(block, size);
+    struct Block {
+        unsigned char* bytes;
+        std::size_t size;
+        Pool pool;
+        unsigned char fill;
+    };
+    for (int cycle = 0; cycle < 2; ++cycle) { // the second cycle takes blocks freed by the first
+        std::vector<Block> blocks;
+        std::set<unsigned char*> seen;
+        for (int round = 0; round < 200; ++round)
+            for (std::size_t size : sizes)
+                for (Pool pool : {Pool::Components, Pool::Entities}) {
+                    auto* bytes = static_cast<unsigned char*>(ComponentHeap::Allocate(size, pool));
+                    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % 16, 0u) << size;
+                    EXPECT_TRUE(seen.insert(bytes).second) << "a block handed out twice";
+                    const auto fill = static_cast<unsigned char>((size + (pool == Pool::Entities)) & 0xFF);
+                    std::memset(bytes, fill, size);
+                    blocks.push_back({bytes, size, pool, fill});
+                }
+        for (const Block& block : blocks)
+            for (std::size_t i = 0; i < block.size; ++i)
+                ASSERT_EQ(block.bytes[i], block.fill) << "blocks overlap (size " << block.size << ")";
+        for (const Block& block : blocks)
+            ComponentHeap::Free(block.bytes, block.size, block.pool);
+    }
 }
 
 TEST_F(ComponentHeapTest, ComponentsOfAnySizeAndAlignmentLiveAndGo) {

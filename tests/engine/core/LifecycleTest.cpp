@@ -98,6 +98,16 @@ TEST_F(LifecycleTest, ScenarioTable) {
              t.runtime().DestroyImmediate(p);
          },
          {"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}},
+        {"destroying a deactivated subtree runs only OnDestroy, parents first",
+         [](LifecycleTest& t) {
+             Entity* p = Entity::Create("P");
+             p->AddComponent<Recorder>();
+             Entity::Create("C", p)->AddComponent<Recorder>();
+             p->SetActive(false);
+             t.journal.clear();
+             t.runtime().DestroyImmediate(p);
+         },
+         {"P.OnDestroy", "C.OnDestroy"}},
         {"a hook that deactivates its own entity stops the walk",
          [](LifecycleTest&) {
              Entity* e = Entity::Create("E");
