@@ -1,7 +1,9 @@
-#include "engine/runtime/internal/ContentJson.h"
+#include "engine/runtime/internal/JsonArena.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <functional>
 #include <new>
 
 namespace Engine {
