@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/internal/FieldCodec.h"
