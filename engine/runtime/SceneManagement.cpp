@@ -105,15 +105,12 @@ void Runtime::UnloadActiveScene() {
     // The whole scene leaves live first (OnDisable), then every entity is destroyed (OnDestroy).
     scene_->live_ = false;
     // Hooks may add roots as the walks go, so the list is read afresh at every step.
-    const auto root = [this](size_t i) -> const Entity* {
-        return i < scene_->roots_.size() ? scene_->roots_[i].get() : nullptr;
-    };
     for (size_t i = 0; i < scene_->roots_.size(); ++i) {
-        Lifecycle::PrefetchAhead(i, root);
+        Lifecycle::PrefetchAhead(i, scene_->roots_);
         Lifecycle::RefreshActivation(*scene_->roots_[i]);
     }
     for (size_t i = 0; i < scene_->roots_.size(); ++i) {
-        Lifecycle::PrefetchAhead(i, root);
+        Lifecycle::PrefetchAhead(i, scene_->roots_);
         Lifecycle::DestroyEntity(*scene_->roots_[i]);
     }
     CollectGarbage();
@@ -130,11 +127,8 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
     scene_ = std::move(scene);
     content_->EnablePendingAssets();
     scene_->live_ = true;
-    const auto root = [this](size_t i) -> const Entity* {
-        return i < scene_->roots_.size() ? scene_->roots_[i].get() : nullptr;
-    };
     for (size_t i = 0; i < scene_->roots_.size(); ++i) {
-        Lifecycle::PrefetchAhead(i, root);
+        Lifecycle::PrefetchAhead(i, scene_->roots_);
         Lifecycle::RefreshActivation(*scene_->roots_[i]);
     }
     for (SceneLoadHook hook : SceneLoadHooks())

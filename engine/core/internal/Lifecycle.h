@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace Engine {
 
@@ -20,12 +21,13 @@ public:
     static void DestroyEntity(Entity& entity);
     static void DestroyComponent(Component& component);
 
-    /// For a walk over many entities (a scene's roots, a load's entities), at position `index` of
-    /// `at(i)` (null past the end): asks the memory system for the entity a few steps ahead, then for
-    /// the transform and component list of a nearer one, then for the components of the next, so
-    /// that each entity's data has arrived by the time the walk reaches it.
-    template <class At>
-    static void PrefetchAhead(std::size_t index, At at);
+    /// For a walk at position `index` over a list of many entities (a scene's roots, a load's
+    /// entities; pointers of any kind, read afresh at every call, so hooks may add to the list as the
+    /// walk goes): asks the memory system for the entity a few steps ahead, then for the transform and
+    /// component list of a nearer one, then for the components of the next, so that each entity's data
+    /// has arrived by the time the walk reaches it.
+    template <class List>
+    static void PrefetchAhead(std::size_t index, const List& list);
 
     /// Nested depth of engine walks; sweeps of destroyed objects wait until it returns to 0.
     class BusyScope {
@@ -45,9 +47,12 @@ private:
     static void Retire(Entity& entity);
 };
 
-template <class At>
-void Lifecycle::PrefetchAhead(std::size_t index, At at) {
+template <class List>
+void Lifecycle::PrefetchAhead(std::size_t index, const List& list) {
     constexpr std::size_t kFar = 8, kNear = 4, kNext = 1;
+    const auto at = [&list](std::size_t i) -> const Entity* {
+        return i < list.size() ? std::to_address(list[i]) : nullptr;
+    };
     if (const Entity* far = at(index + kFar)) {
         const char* bytes = reinterpret_cast<const char*>(far);
         for (std::size_t line = 0; line < sizeof(Entity); line += 64)

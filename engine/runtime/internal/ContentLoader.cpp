@@ -341,9 +341,8 @@ void ContentLoader::LoadPendingFields() {
 }
 
 void ContentLoader::ValidateAll() {
-    const auto at = [this](size_t i) -> const Entity* { return i < built_.size() ? built_[i] : nullptr; };
     for (size_t i = 0; i < built_.size(); ++i) {
-        Lifecycle::PrefetchAhead(i, at);
+        Lifecycle::PrefetchAhead(i, built_);
         for (auto& component : built_[i]->components_)
             component->OnValidate();
     }
