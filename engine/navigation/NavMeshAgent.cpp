@@ -71,6 +71,7 @@ bool NavMeshAgent::PlanPath(NavigationWorld& world, bool queued) {
     path_ = std::move(path);
     pathEnd_ = path_.corners().back();
     nextCorner_ = 1; // the first corner is where the agent stands
+    TakeNextCorner();
     return true;
 }
 
@@ -82,7 +83,24 @@ void NavMeshAgent::ResetPath() {
 void NavMeshAgent::DropPath() {
     path_.ClearCorners();
     nextCorner_ = 0;
+    TakeNextCorner();
     velocity_ = Vector3::zero();
+}
+
+void NavMeshAgent::TakeNextCorner() {
+    const auto& corners = path_.corners();
+    lengthAfterCorner_ = 0;
+    if (nextCorner_ >= corners.size()) return;
+    corner_ = corners[nextCorner_];
+    for (size_t i = nextCorner_ + 1; i < corners.size(); ++i)
+        lengthAfterCorner_ += Vector3::Distance(corners[i - 1], corners[i]);
+}
+
+bool NavMeshAgent::SurelyLongerThan(float length) const {
+    // The kept length is summed in another order than remainingDistance sums, so it may differ from
+    // that in the last bits: only a clear margin counts.
+    const float estimate = Vector3::Distance(position_, corner_) + lengthAfterCorner_;
+    return estimate > length + 1e-3f * (estimate + 1);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -110,15 +128,19 @@ void NavMeshAgent::Update() {
     const auto& corners = path_.corners();
     if (!isStopped_ && nextCorner_ < corners.size() && dt > 0) {
         // Never closer than the stopping distance to the destination.
-        float step = std::min(speed_ * dt, std::max(remainingDistance() - stoppingDistance_, 0.0f));
+        float step = speed_ * dt;
+        if (!SurelyLongerThan(step + stoppingDistance_))
+            step = std::min(step, std::max(remainingDistance() - stoppingDistance_, 0.0f));
         Vector3 position = position_;
         while (step > 0 && nextCorner_ < corners.size()) {
-            const float toCorner = Vector3::Distance(position, corners[nextCorner_]);
+            const float toCorner = Vector3::Distance(position, corner_);
             if (toCorner <= step) {
-                position = corners[nextCorner_++];
+                position = corner_;
+                ++nextCorner_;
+                TakeNextCorner();
                 step -= toCorner;
             } else {
-                position = Vector3::MoveTowards(position, corners[nextCorner_], step);
+                position = Vector3::MoveTowards(position, corner_, step);
                 step = 0;
             }
         }

@@ -71,6 +71,10 @@ private:
     /// Plans the path to `destination_` now; `queued` when a waiting request is served.
     bool PlanPath(NavigationWorld& world, bool queued);
     void DropPath();
+    /// Takes the corner the agent walks to next, and the length of the path beyond it, from the path.
+    void TakeNextCorner();
+    /// Whether the path left is surely longer than `length` metres, told without reading the path.
+    [[nodiscard]] bool SurelyLongerThan(float length) const;
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
@@ -84,6 +88,10 @@ private:
     Vector3 pathEnd_ = Vector3::zero();
     NavMeshPath path_;
     size_t nextCorner_ = 0;
+    // A copy of the path's next corner and the length of the path after it, so that a frame between
+    // corners reads no more than the agent itself (the corners live in a heap block of their own).
+    Vector3 corner_ = Vector3::zero();
+    float lengthAfterCorner_ = 0;
     bool pathPending_ = false;
     uint64_t pathTicket_ = 0; // tells this agent's current request from ones it dropped
 };

@@ -23,6 +23,12 @@ bool SameBits(const Vector3& a, const Vector3& b) {
 bool SameBits(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
+// A loaded index may lie outside the list: it is kept as loaded (SetSpeeds clamps it to a new list)
+// and reads as the nearest index.
+float WalkSpeedOf(const std::vector<float>& speeds, int index) {
+    if (speeds.empty()) return 0;
+    return speeds[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(speeds.size()) - 1))];
+}
 } // namespace
 
 void AnimalController::Move(const Vector3& direction, bool sprint) {
@@ -39,6 +45,7 @@ void AnimalController::Stop() {
 
 void AnimalController::SetSpeedIndex(int index) {
     speedIndex_ = std::clamp(index, 0, std::max(0, static_cast<int>(speeds_.size()) - 1));
+    RefreshWalkSpeed();
 }
 
 void AnimalController::SetSpeeds(std::vector<float> speeds) {
@@ -50,10 +57,21 @@ void AnimalController::SetSpeeds(std::vector<float> speeds) {
     SetSpeedIndex(speedIndex_);
 }
 
+void AnimalController::RefreshWalkSpeed() {
+    walkSpeed_ = WalkSpeedOf(speeds_, speedIndex_);
+}
+
+void AnimalController::OnValidate() {
+    RefreshWalkSpeed();
+}
+
+void AnimalController::Awake() {
+    RefreshWalkSpeed();
+}
+
 float AnimalController::currentSpeed() const {
-    if (sprint_) return sprintSpeed_;
-    if (speeds_.empty()) return 0;
-    return speeds_[static_cast<size_t>(std::clamp(speedIndex_, 0, static_cast<int>(speeds_.size()) - 1))];
+    // Read from the list: a clone not yet awake has the copied list but not the kept speed.
+    return sprint_ ? sprintSpeed_ : WalkSpeedOf(speeds_, speedIndex_);
 }
 
 void AnimalController::Update() {
@@ -61,7 +79,7 @@ void AnimalController::Update() {
     if (dt <= 0) return;
     Transform& self = transform();
     const Vector3 start = self.position();
-    Vector3 next = start + direction_ * (currentSpeed() * dt);
+    Vector3 next = start + direction_ * ((sprint_ ? sprintSpeed_ : walkSpeed_) * dt);
     if (direction_.sqrMagnitude() > 1e-8f) TurnTowardsDirection(self, dt);
 
     float groundY = 0;

@@ -50,15 +50,24 @@ public:
 
     static void Describe(TypeBuilder<AnimalController>& t);
 
+    /// Takes the walking speed of the loaded speeds and speed index.
+    void OnValidate() override;
+
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    /// Takes the walking speed of the speed index, clamped to the speeds.
+    void RefreshWalkSpeed();
     void TurnTowardsDirection(Transform& self, float dt);
     /// The height of the ground under `position`, if any is within the probe.
     bool FindGround(const Vector3& position, float& groundY) const;
 
-    std::vector<float> speeds_ = {2.0f, 4.0f, 7.0f};
+    // speeds_[speedIndex_], kept beside what Update reads so that a frame does not touch the speeds' own
+    // heap block. Refreshed by SetSpeeds and SetSpeedIndex, after a load (OnValidate) and after a
+    // clone's fields are copied (Awake).
+    float walkSpeed_ = 2.0f;
     int speedIndex_ = 0;
     float sprintSpeed_ = 10;     // m/s
     float turnSpeed_ = 540;      // degrees per second
@@ -74,6 +83,7 @@ private:
     // The direction last faced fully and the rotation that gave (zero: not facing any).
     Vector3 facedDirection_ = Vector3::zero();
     Quaternion facedRotation_;
+    std::vector<float> speeds_ = {2.0f, 4.0f, 7.0f};
 };
 
 } // namespace Engine

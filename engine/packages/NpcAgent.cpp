@@ -129,6 +129,7 @@ void NpcAgent::ResumeFollowing() {
 void NpcAgent::SetWaypoints(std::vector<Vector3> points) {
     waypoints_ = std::move(points);
     nextWaypoint_ = 0;
+    TakeWaypoint();
     ++waypointsVersion_;
     hasDestination_ = false;
     behaviour_ = NpcBehaviour::Waypoints;
@@ -260,9 +261,12 @@ void NpcAgent::WalkWaypoints(float dt) {
         Halt();
         return;
     }
-    if (!MoveTowards(waypoints_[nextWaypoint_], walkSpeed_, waypointReachDistance_, dt)) return;
+    if (!MoveTowards(waypoint_, walkSpeed_, waypointReachDistance_, dt)) return;
     hasDestination_ = false;
-    if (++nextWaypoint_ < waypoints_.size()) return;
+    if (++nextWaypoint_ < waypoints_.size()) {
+        TakeWaypoint();
+        return;
+    }
     const uint64_t version = waypointsVersion_;
     onWayComplete.Invoke(*this);
     if (version != waypointsVersion_) return; // a listener gave a new way
@@ -275,6 +279,11 @@ void NpcAgent::WalkWaypoints(float dt) {
     }
     std::reverse(waypoints_.begin(), waypoints_.end());
     nextWaypoint_ = 1;
+    TakeWaypoint();
+}
+
+void NpcAgent::TakeWaypoint() {
+    if (nextWaypoint_ < waypoints_.size()) waypoint_ = waypoints_[nextWaypoint_];
 }
 
 bool NpcAgent::MoveTowards(const Vector3& point, float speed, float reach, float dt) {

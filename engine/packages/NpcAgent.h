@@ -146,6 +146,8 @@ protected:
 
 private:
     Routine Detect();
+    /// Takes the waypoint to walk to from the list.
+    void TakeWaypoint();
     void Chase(Transform& target, float dt);
     void Follow(Transform& leader, float dt);
     void WalkWaypoints(float dt);
@@ -155,8 +157,25 @@ private:
     void Die(const DamageInfo& damage);
     [[nodiscard]] int* AttackDamageSlot(int index);
 
+    // What a frame of walking reads comes first, on as few cache lines as it can: the agents of a crowd
+    // are walked one after another and each line is a miss.
+    bool dead_ = false;
+    bool hasDestination_ = false;
     NpcBehaviour behaviour_ = NpcBehaviour::Passive;
     NpcCombatState combatState_ = NpcCombatState::NotActive;
+    float attackCooldown_ = 0;
+    float walkSpeed_ = 2; // m/s
+    float waypointReachDistance_ = 0.1f;
+    Ref<Transform> target_;
+    Ref<Transform> follow_;
+    // The last navAgent() lookup and the component stamp it was made at (see Entity::componentsVersion).
+    mutable NavMeshAgent* nav_ = nullptr;
+    mutable uint64_t navVersion_ = 0;
+    Vector3 destination_ = Vector3::zero();
+    Vector3 waypoint_ = Vector3::zero(); // waypoints_[nextWaypoint_] while that is in the list
+    size_t nextWaypoint_ = 0;
+    std::vector<Vector3> waypoints_;
+
     int faction_ = 0;
     std::string agentTag_ = "NPC";
     int detectionMask_ = 0;
@@ -170,29 +189,16 @@ private:
     int attackDamage3_ = 10;
     float attackRange_ = 2;     // metres
     float attackInterval_ = 1;  // seconds between attacks
-    float walkSpeed_ = 2;       // m/s
     float runSpeed_ = 5;        // m/s
     float rotationSpeed_ = 360; // degrees per second when moving without a NavMeshAgent
     float followDistance_ = 3;  // metres kept from the follower target
-    float waypointReachDistance_ = 0.1f;
 
     bool initialized_ = false;
     bool tamed_ = false;
     bool attacking_ = false;
-    bool dead_ = false;
-    Ref<Transform> target_;
-    Ref<Transform> follow_;
-    std::vector<Vector3> waypoints_;
-    size_t nextWaypoint_ = 0;
     uint64_t waypointsVersion_ = 0; // bumped by every SetWaypoints, so a callback's new list is kept
-    float attackCooldown_ = 0;
     int nextAttack_ = 0;
-    bool hasDestination_ = false;
-    Vector3 destination_ = Vector3::zero();
     std::vector<std::function<void()>> initializedCallbacks_;
-    // The last navAgent() lookup and the component stamp it was made at (see Entity::componentsVersion).
-    mutable NavMeshAgent* nav_ = nullptr;
-    mutable uint64_t navVersion_ = 0;
 };
 
 } // namespace Engine

@@ -75,12 +75,15 @@ inline void RoutineScheduler::ResumeInWalk(size_t index) {
     Record& record = records_[index];
     // Most resumptions end in a wait of the same routine that began no end-of-frame wait, and the
     // record holds (the walks clear `waitsEndOfFrame` before resuming).
-    if (!resumption.reshaped) [[likely]]
+    if (!resumption.reshaped) [[likely]] {
+        TakeWait(record);
         return;
+    }
     const Routine::Handle root = keys_[index].root;
     if (!record.stopped && !root.done()) {
         const Routine::Handle leaf = LeafHandle(root);
         if (leaf != record.leaf) record.leaf = leaf;
+        TakeWait(record);
         const bool waitsEndOfFrame = leaf.promise().wait == Routine::Wait::EndOfFrame;
         if (waitsEndOfFrame != record.waitsEndOfFrame) SetWaitsEndOfFrame(record, waitsEndOfFrame);
     } else {
@@ -137,6 +140,32 @@ size_t RoutineScheduler::RunningCount() const {
     return std::count_if(records_.begin(), records_.end(), [](const Record& r) { return !r.stopped; });
 }
 
+inline void RoutineScheduler::TakeWait(Record& record) {
+    const Routine::promise_type& leaf = record.leaf.promise();
+    record.wait = leaf.wait;
+    record.waitFrame = leaf.waitFrame;
+    if (leaf.wait == Routine::Wait::Seconds || leaf.wait == Routine::Wait::SecondsRealtime) {
+        record.waitStart = leaf.waitStart;
+        record.waitLength = leaf.waitLength;
+    }
+}
+
+inline bool RoutineScheduler::SurelyWaiting(const Record& record) const {
+    // The same tests as IsReady makes on the frame; the other kinds of wait are told there.
+    const bool laterFrame = time_.frameCount > record.waitFrame;
+    switch (record.wait) {
+    case Routine::Wait::NextFrame:
+        return !laterFrame;
+    case Routine::Wait::Seconds:
+        return !(laterFrame && time_.time - record.waitStart + kTimeTolerance >= double(record.waitLength));
+    case Routine::Wait::SecondsRealtime:
+        return !(laterFrame &&
+                 time_.unscaledTime - record.waitStart + kTimeTolerance >= double(record.waitLength));
+    default:
+        return false;
+    }
+}
+
 inline bool RoutineScheduler::IsReady(Routine::promise_type& leaf) const {
     // Every wait but the end of the frame's lasts at least until the frame after the one it began in.
     const bool laterFrame = time_.frameCount > leaf.waitFrame;
@@ -167,7 +196,7 @@ void RoutineScheduler::ResumeFrameWaits() {
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
         const Record& record = records_[i];
-        if (record.stopped) continue;
+        if (record.stopped || SurelyWaiting(record)) continue;
         if (!record.owner) [[unlikely]] {
             Finish(i); // the owner was destroyed
             continue;

@@ -42,11 +42,19 @@ public:
 
 private:
     struct OwnerRoutines;
-    // What the frame walk reads for every routine, kept dense (24 bytes); what only starting, stopping,
+    // What the frame walk reads for every routine, kept dense (40 bytes); what only starting, stopping,
     // finishing and compacting need is in the parallel RecordKey.
     struct Record {
         Routine::Handle leaf; // the innermost routine the root awaits, as of its last suspension
         Ref<Component> owner;
+        // A copy of the leaf's frame and timed waits as of its last suspension, so that a routine whose
+        // wait is not over costs the walk nothing but its record: its own frame (a heap block of its
+        // own, a miss in a crowd) is read only for the routines that resume and for condition and
+        // end-of-frame waits.
+        int64_t waitFrame = 0;
+        double waitStart = 0;
+        float waitLength = 0;
+        Routine::Wait wait = Routine::Wait::None;
         bool stopped = false;
         bool waitsEndOfFrame = false; // the leaf's wait as of its last suspension
     };
@@ -78,6 +86,10 @@ private:
     /// Whether a frame wait (time, next frame or condition) is over; an end-of-frame wait begun at the
     /// previous frame's end becomes one this frame's end resumes.
     bool IsReady(Routine::promise_type& leaf) const;
+    /// Whether the record's copy of its wait tells, without the routine's frame, that the wait goes on.
+    [[nodiscard]] bool SurelyWaiting(const Record& record) const;
+    /// Copies the wait the record's leaf suspended on into the record.
+    static void TakeWait(Record& record);
     /// A walk over the records begins: the routines it resumes see this scheduler's clock. Returns the
     /// clock of the walk it runs inside of, for EndWalk.
     [[nodiscard]] const TimeState* BeginWalk();
