@@ -172,6 +172,38 @@ TEST_F(NavMeshWorld, AgentOwnsItsPositionWarpMovesItAndStoppingDistanceHolds) {
     EXPECT_NEAR(e->transform().position().z, 0.9f + 2, 0.5f);
 }
 
+// Around the wall the path has several corners: the stopping distance counts along all of them, and a
+// new path is walked from its own first corner.
+TEST_F(NavMeshWorld, StoppingDistanceCountsAlongEveryCornerAndANewPathIsFollowedAtOnce) {
+    Entity* e = Entity::Create("Wolf");
+    e->transform().SetPosition({10, 0, 20});
+    auto* agent = e->AddComponent<NavMeshAgent>();
+    agent->SetSpeed(4);
+    agent->SetStoppingDistance(16); // more than the last leg: it stops before the last corner
+    ASSERT_TRUE(agent->SetDestination({30, 0, 20}));
+    ASSERT_GE(agent->path().corners().size(), 4u);
+    const float lastLeg =
+        Vector3::Distance(agent->path().corners().end()[-2], agent->path().corners().back());
+    ASSERT_LT(lastLeg, 16);
+    Step(100, 0.1f);
+    EXPECT_NEAR(agent->remainingDistance(), 16, 0.01f);
+    EXPECT_TRUE(agent->hasPath());
+    const Vector3 stoppedAt = e->transform().position();
+    Step(10, 0.1f);
+    EXPECT_EQ(e->transform().position(), stoppedAt);
+
+    agent->SetStoppingDistance(0);
+    ASSERT_TRUE(agent->SetDestination({10, 0, 38}));
+    const Vector3 firstCorner = agent->path().corners()[1];
+    const Vector3 before = e->transform().position();
+    Step(1, 0.1f);
+    const Vector3 moved = e->transform().position() - before;
+    EXPECT_GT(Vector3::Dot(moved.normalized(), (firstCorner - before).normalized()), 0.99f);
+    Step(100, 0.1f);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_NEAR(Vector3::Distance(e->transform().position(), {10, 0, 38}), 0, 0.3f);
+}
+
 TEST_F(NavMeshWorld, AgentOffTheMeshRefusesDestinationsAndIsPlacedByTheNextBuild) {
     Entity* e = Entity::Create("Bird");
     e->transform().SetPosition({10, 30, 10});

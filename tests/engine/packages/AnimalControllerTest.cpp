@@ -127,5 +127,52 @@ TEST_F(AnimalControllerTest, InputComponentSteersFromTheJoystickWhileEnabled) {
     EXPECT_NEAR(animal->transform().position().z, 12, 0.1f);
 }
 
+// The walking speed comes from the speeds and the speed index however they were set: loaded (an index
+// beyond the list reads as its last speed), copied into a clone, or changed in code.
+class AnimalControllerSpeedTest : public Testing::RuntimeFixture {
+protected:
+    void SetUp() override {} // the test starts the runtime on its content
+    Testing::TempDir dir;
+};
+
+TEST_F(AnimalControllerSpeedTest, LoadedClonedAndChangedControllersWalkAtTheSpeedOfTheirIndex) {
+    dir.Write("project.json", R"({"productName": "Test", "scenes": ["Main"]})");
+    dir.Write("scenes/Main.scene.json", R"({"entities": [{"name": "Loaded", "components": [
+        {"type": "Engine.AnimalController", "speeds": [1, 3], "speedIndex": 5}]}]})");
+    StartRuntime(dir.path().string());
+    ASSERT_TRUE(runtime().LoadScene("Main"));
+    Entity* loaded = Entity::FindByName("Loaded");
+    ASSERT_TRUE(loaded);
+    Entity* clone = Instantiate(*loaded);
+    Entity* changed = Instantiate(*loaded);
+    auto* changedController = changed->GetComponent<AnimalController>();
+    changedController->SetSpeeds({5, 6});
+    changedController->SetSpeedIndex(0);
+    // A clone of a changed controller: its copied fields are taken when it wakes.
+    Entity* cloneOfChanged = Instantiate(*changed);
+    changedController->SetSpeedIndex(1);
+    Entity* indexKept = Instantiate(*loaded);
+    indexKept->GetComponent<AnimalController>()->SetSpeeds({2, 4, 8}); // the loaded index 5 clamps to 2
+
+    struct Case {
+        const char* name;
+        Entity* animal;
+        float speed; // m/s
+    };
+    const Case cases[] = {{"loaded", loaded, 3},
+                          {"clone", clone, 3},
+                          {"changed", changed, 6},
+                          {"clone of changed", cloneOfChanged, 5},
+                          {"speeds set later", indexKept, 8}};
+    for (const Case& c : cases) {
+        c.animal->transform().SetPosition({0, 0, 0});
+        c.animal->GetComponent<AnimalController>()->Move({1, 0, 0}, false);
+        EXPECT_EQ(c.animal->GetComponent<AnimalController>()->currentSpeed(), c.speed) << c.name;
+    }
+    Step(50); // 1 s
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.animal->transform().position().x, c.speed, 0.01f) << c.name;
+}
+
 } // namespace
 } // namespace Engine

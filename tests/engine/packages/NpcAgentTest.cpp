@@ -98,6 +98,21 @@ TEST_F(NpcAgentTest, ANewWayGivenOnCompleteIsWalkedInsteadOfTheWayBack) {
     EXPECT_TRUE(agent->waypoints().empty());
 }
 
+TEST_F(NpcAgentTest, NewWaypointsGivenWhileWalkingAreWalkedFromTheirFirst) {
+    NpcAgent* agent = MakeAgent({0, 0, 0});
+    std::vector<Vector3> completedAt;
+    agent->onWayComplete.Add([&](NpcAgent& a) { completedAt.push_back(a.transform().position()); });
+    agent->SetWaypoints(std::vector<Vector3>{{4, 0, 0}, {4, 0, 4}});
+    Step(50); // 2 m towards the first point
+    agent->SetWaypoints(std::vector<Vector3>{{2, 0, -3}, {0, 0, -3}});
+    Step(75); // 3 m at 2 m/s: the new first point
+    EXPECT_NEAR(Flat(agent->transform().position(), {2, 0, -3}), 0, 0.15f);
+    EXPECT_EQ(agent->currentWaypoint(), 1);
+    Step(50);
+    ASSERT_EQ(completedAt.size(), 1u);
+    EXPECT_NEAR(Flat(completedAt[0], {0, 0, -3}), 0, 0.15f);
+}
+
 TEST_F(NpcAgentTest, TamedAgentWalksToItsLeaderAndKeepsFollowingIt) {
     NpcAgent* agent = MakeAgent({0, 0, 0});
     Entity* player = Entity::Create("Player");

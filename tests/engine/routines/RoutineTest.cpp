@@ -356,4 +356,41 @@ TEST_F(RoutineTest, DelayedCallsByName) {
     EXPECT_EQ(waiter->pings, 5);
 }
 
+// One routine waiting in turn for each kind of wait, an awaited routine's among them: each resumes on
+// the frame its own wait ends, never on one an earlier wait of the same routine would have ended.
+Routine AwaitedWait(Walk& walk) {
+    co_await WaitSeconds(0.1f);
+    walk.Mark("awaited");
+}
+
+Routine WaitsOfEveryKind(Walk& walk, const bool& go) {
+    co_await WaitSeconds(0.25f);
+    walk.Mark("seconds");
+    co_await NextFrame();
+    walk.Mark("next frame");
+    co_await WaitSecondsRealtime(0.35f);
+    walk.Mark("realtime");
+    co_await AwaitedWait(walk);
+    co_await WaitUntil([&go] { return go; });
+    walk.Mark("until");
+    co_await WaitSeconds(2.0f);
+    walk.Mark("long");
+}
+
+TEST_F(RoutineTest, EachWaitOfARoutineEndsOnItsOwnFrame) {
+    Walk walk(waiter);
+    bool go = false;
+    const int start = Time::frameCount();
+    waiter->StartRoutine(WaitsOfEveryKind(walk, go));
+    Step(11, 0.1f);
+    go = true;
+    Time::SetTimeScale(0.5f); // the last wait, begun at this scale, takes 4 s of frames
+    Step(43, 0.1f);
+    const auto at = [&](const char* what, int frame) {
+        return std::string(what) + " " + std::to_string(start + frame);
+    };
+    EXPECT_EQ(walk.events, (std::vector<std::string>{at("seconds", 3), at("next frame", 4), at("realtime", 8),
+                                                     at("awaited", 9), at("until", 12), at("long", 52)}));
+}
+
 } // namespace
