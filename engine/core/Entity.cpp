@@ -253,8 +253,12 @@ Scene::~Scene() = default;
 
 std::vector<Entity*> Scene::GetRootGameObjects() const {
     std::vector<Entity*> roots;
-    for (const auto& root : roots_)
-        if (!root->destroyed_) roots.push_back(root.get());
+    roots.reserve(roots_.size());
+    constexpr size_t kAhead = 16; // a large scene's entities are cold; each step reads one flag
+    for (size_t i = 0; i < roots_.size(); ++i) {
+        if (i + kAhead < roots_.size()) __builtin_prefetch(&roots_[i + kAhead]->destroyed_);
+        if (!roots_[i]->destroyed_) roots.push_back(roots_[i].get());
+    }
     return roots;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/internal/InlineVector.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
@@ -132,7 +133,8 @@ private:
 
     static inline uint64_t componentsVersion_ = 0;
     std::unique_ptr<Transform> transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // Most entities have one or two components: those live inside the entity itself.
+    InlineVector<std::unique_ptr<Component>, 2> components_;
     std::vector<std::unique_ptr<Entity>> children_;
     Entity* parent_ = nullptr;
     Scene* scene_ = nullptr;

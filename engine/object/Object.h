@@ -47,13 +47,15 @@ private:
     friend class ObjectLifetime;
 
 private:
-    std::string name_;
-    std::string_view typeName_ = "Engine.Object"; // points into the type registry, which lives for the run
+    // What walks over many objects read (the handle and the flags) shares the first cache line with the
+    // virtual table pointer; the name comes last.
     int32_t instanceId_;
     uint32_t handleIndex_;
     uint32_t handleGeneration_;
     bool destroyRequested_ = false;
     bool handleReleased_ = false;
+    std::string_view typeName_ = "Engine.Object"; // points into the type registry, which lives for the run
+    std::string name_;
 };
 
 /// While alive, objects created get content ids (positive) instead of run-time ids (negative).

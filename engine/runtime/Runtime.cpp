@@ -13,16 +13,30 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 namespace Engine {
 
 namespace {
-// How far ahead walks over retired objects fetch; an object's first two lines hold what its
-// destructor and the sweep read first.
-constexpr size_t kRetiredAhead = 4;
+// How far ahead walks over retired objects fetch. The sweep reads one flag per object, which shares
+// the object's first line with its table pointer, and does little else, so it looks further ahead than
+// the freeing walk, which fetches an entity first and then, once its lines have arrived, the transform
+// and components it points to.
+constexpr size_t kSweepAhead = 32;
+constexpr size_t kFreeAhead = 8;
+constexpr size_t kFreeOwnedAhead = 4;
+// Starting the components of a load: the handle slots are fetched further ahead than the components.
+constexpr size_t kStartPrefetchFrom = 1024;
+constexpr size_t kStartSlotAhead = 32;
+constexpr size_t kStartAhead = 16;
+// The first two lines of an object hold what its destructor reads.
 void PrefetchObject(const Object* object) {
     __builtin_prefetch(object);
     __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
+}
+void PrefetchWhole(const void* object, size_t bytes) {
+    for (size_t line = 0; line < bytes; line += 64)
+        __builtin_prefetch(static_cast<const char*>(object) + line);
 }
 
 Runtime* current = nullptr;
@@ -152,8 +166,21 @@ void Runtime::RunStarts() {
     // Components that become live during this walk start in the next frame.
     std::vector<Ref<Component>> pending;
     pending.swap(pendingStart_);
-    for (const Ref<Component>& ref : pending) {
-        Component* component = ref.get();
+    // After a large load every component of the scene is here, long cold: fetch the handle slot
+    // first, then the component it leads to.
+    const size_t count = pending.size();
+    const bool prefetch = count >= kStartPrefetchFrom;
+    for (size_t i = 0; i < count; ++i) {
+        if (prefetch) {
+            if (i + kStartSlotAhead < count)
+                HandleTable::Prefetch(pending[i + kStartSlotAhead].handleIndex());
+            if (i + kStartAhead < count)
+                if (const Component* ahead = pending[i + kStartAhead].get()) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(&ahead->started_, 1);
+                }
+        }
+        Component* component = pending[i].get();
         if (!component) continue;
         component->startPending_ = false;
         if (component->started_) continue;
@@ -265,8 +292,10 @@ void Runtime::OnHookDeclined(Component& component, unsigned hook) {
 
 void Runtime::CompactLiveList() {
     // Compact only when many holes piled up, and never during a walk over the list (walks over live_
-    // copy it first).
-    if (liveHoles_ < 64 || liveHoles_ * 4 < live_.size()) return;
+    // copy it first). Compacting writes every remaining component's place into it: when a whole scene
+    // leaves, the ones still to leave are cold, so wait until three quarters of the list are holes
+    // (each leaving component then pays for a third of a write on average, not three).
+    if (liveHoles_ < 64 || liveHoles_ * 4 < live_.size() * 3) return;
     size_t out = 0;
     for (Component* component : live_)
         if (component) {
@@ -344,9 +373,20 @@ void Runtime::RunDeferredDestroys() {
 }
 
 void Runtime::FreeRetired() {
-    // After an unload the graveyard holds a whole scene, long cold: fetch a few objects ahead.
-    for (size_t i = 0; i < graveyard_.size(); ++i) {
-        if (i + kRetiredAhead < graveyard_.size()) PrefetchObject(graveyard_[i + kRetiredAhead].get());
+    // After an unload the graveyard holds a whole scene, long cold: fetch ahead what each destructor
+    // reads, the entity first and then the transform and components it owns.
+    const size_t count = graveyard_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kFreeAhead < count) PrefetchWhole(graveyard_[i + kFreeAhead].get(), sizeof(Entity));
+        if (i + kFreeOwnedAhead < count) {
+            const Object& ahead = *graveyard_[i + kFreeOwnedAhead];
+            if (typeid(ahead) == typeid(Entity)) { // Entity is final: its exact type is enough
+                const auto& entity = static_cast<const Entity&>(ahead);
+                PrefetchObject(entity.transform_.get());
+                for (size_t c = 0; c < entity.components_.size() && c < 4; ++c)
+                    PrefetchObject(entity.components_[c].get());
+            }
+        }
         graveyard_[i].reset();
     }
     graveyard_.clear();
@@ -364,11 +404,15 @@ void Runtime::CollectGarbage() {
     // Retired objects leave their containers here, outside every walk, and are freed at the end of the
     // frame, so the stack of a hook that destroyed its own entity stays valid.
     auto sweep = [this](auto& list) {
+        size_t kept = 0;
         for (size_t i = 0; i < list.size(); ++i) {
-            if (i + kRetiredAhead < list.size()) PrefetchObject(list[i + kRetiredAhead].get());
-            if (list[i]->IsRetired()) graveyard_.push_back(std::move(list[i]));
+            if (i + kSweepAhead < list.size()) __builtin_prefetch(list[i + kSweepAhead].get());
+            if (list[i]->IsRetired())
+                graveyard_.push_back(std::move(list[i]));
+            else if (kept++ != i)
+                list[kept - 1] = std::move(list[i]);
         }
-        std::erase_if(list, [](const auto& item) { return !item; });
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
     };
     std::vector<Ref<Entity>> parents;
     parents.swap(sweepParents_);

@@ -31,7 +31,11 @@ namespace {
 constexpr std::size_t kHeapGranule = 16; // every block keeps the alignment of the ordinary heap
 constexpr std::size_t kHeapLargest = 1024;
 constexpr std::size_t kHeapSlabBytes = 64 * 1024;
+// Slabs start on a cache line, so blocks whose size is a multiple of a line (entities) never straddle
+// one more line than they must, and an object's first bytes share a line with its table pointer.
+constexpr std::size_t kHeapSlabAlign = 64;
 constexpr std::size_t kHeapClasses = kHeapLargest / kHeapGranule;
+constexpr std::size_t kHeapPrefetchBytes = 256; // the next free block is fetched whole up to this size
 
 struct HeapFreeBlock {
     HeapFreeBlock* next;
@@ -71,12 +75,18 @@ void* ComponentHeap::Allocate(std::size_t size, Pool pool) {
     if (HeapFreeBlock* block = sizeClass.free) {
         sizeClass.free = block->next;
         // A scene's worth of freed blocks is cold by the time the next one is built: fetch the next
-        // link now, so the next allocation of this size does not wait for it.
-        if (sizeClass.free) __builtin_prefetch(sizeClass.free, 1);
+        // block now (its link, and the lines its constructor writes), so the next allocation of this
+        // size does not wait for it.
+        if (sizeClass.free) {
+            const char* const next = reinterpret_cast<const char*>(sizeClass.free);
+            for (std::size_t line = 0; line < blockBytes && line < kHeapPrefetchBytes; line += 64)
+                __builtin_prefetch(next + line, 1);
+        }
         return block;
     }
     if (static_cast<std::size_t>(sizeClass.end - sizeClass.next) < blockBytes) {
-        sizeClass.next = static_cast<char*>(::operator new(kHeapSlabBytes));
+        sizeClass.next =
+            static_cast<char*>(::operator new (kHeapSlabBytes, std::align_val_t{kHeapSlabAlign}));
         sizeClass.end = sizeClass.next + kHeapSlabBytes;
     }
     void* block = sizeClass.next;

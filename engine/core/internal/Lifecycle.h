@@ -58,11 +58,19 @@ void Lifecycle::PrefetchAhead(std::size_t index, const List& list) {
         for (std::size_t line = 0; line < sizeof(Entity); line += 64)
             __builtin_prefetch(bytes + line);
     }
+    // A short component list is held inside the entity, which has arrived by now; a longer one is a
+    // block of its own, fetched here and read one step before the walk gets there.
     if (const Entity* near = at(index + kNear)) {
         __builtin_prefetch(near->transform_.get());
-        __builtin_prefetch(near->components_.data());
+        if (near->components_.IsInline())
+            for (const auto& component : near->components_) {
+                __builtin_prefetch(component.get());      // its virtual table pointer
+                __builtin_prefetch(&component->enabled_); // and its lifecycle flags, often a line further
+            }
+        else
+            __builtin_prefetch(near->components_.data());
     }
-    if (const Entity* next = at(index + kNext))
+    if (const Entity* next = at(index + kNext); next && !next->components_.IsInline())
         for (std::size_t i = 0; i < next->components_.size() && i < 4; ++i)
             __builtin_prefetch(next->components_[i].get());
 }

@@ -27,6 +27,11 @@ public:
         return slot.generation == generation ? slot.object : nullptr;
     }
 
+    /// Asks the memory system for the slot at `index`, for walks over many handles.
+    static void Prefetch(uint32_t index) {
+        if (index < slots_.size()) __builtin_prefetch(&slots_[index]);
+    }
+
     /// Number of live objects in the table (for tests and leak checks).
     [[nodiscard]] static size_t LiveCount();
 
