@@ -42,6 +42,18 @@ protected:
     void LateUpdate() override { ++lates; }
 };
 
+// Writes "<label>" into a shared journal when the game is paused.
+class Pauser : public Component {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+    std::string label;
+
+protected:
+    void OnApplicationPause(bool paused) override {
+        if (paused) journal->push_back(label);
+    }
+};
+
 class FrameWalkTest : public RuntimeFixture {
 public:
     std::vector<std::string> journal;
@@ -224,6 +236,34 @@ TEST_F(FrameWalkTest, ComponentsWithoutAHookLeaveItsWalkAndTheOthersKeepTheirPla
     Frame();
     EXPECT_EQ(journal, (Journal{"W0.Fixed", "W50.Fixed", "W0.Update", "W50.Update", "W0.Late", "W50.Late"}));
     EXPECT_EQ(lateOnly[0]->lates, 3) << "a type keeps its LateUpdate when it comes back";
+}
+
+TEST_F(RuntimeTest, PauseReachesLiveComponentsInLiveOrderAfterMostOfThemLeft) {
+    // Most components leave (as when a scene unloads), so the live list closes up; leaving again and
+    // coming back afterwards must find the right places.
+    std::vector<std::string> journal;
+    Pauser::journal = &journal;
+    std::vector<Pauser*> pausers;
+    for (int i = 0; i < 200; ++i) {
+        pausers.push_back(Entity::Create("P")->AddComponent<Pauser>());
+        pausers.back()->label = std::to_string(i);
+    }
+    for (int i = 0; i < 200; ++i)
+        if (i % 10 != 0) {
+            if (i % 3 == 0)
+                runtime().DestroyImmediate(&pausers[i]->entity());
+            else
+                pausers[i]->SetEnabled(false);
+        }
+    pausers[50]->SetEnabled(false);
+    pausers[7]->SetEnabled(true);
+    pausers[20]->SetEnabled(false);
+    pausers[20]->SetEnabled(true);
+    runtime().SetPaused(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0",   "10",  "30",  "40",  "60",  "70",  "80",
+                                                 "90",  "100", "110", "120", "130", "140", "150",
+                                                 "160", "170", "180", "190", "7",   "20"}));
+    Pauser::journal = nullptr;
 }
 
 } // namespace
