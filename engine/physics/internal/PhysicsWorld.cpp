@@ -49,8 +49,9 @@ struct alignas(64) ColliderProxy {
     };
     std::vector<FieldTile> fieldTiles;
     int fieldTilesPerSide = 0;
-    uint32_t queryStamp = 0; // dedups hits within one query
-    size_t staleIndex = 0;   // in Impl::treeStale
+    uint64_t fieldSerial = 0; // heightfield: names these samples; a rebuilt field gets a new one
+    uint32_t queryStamp = 0;  // dedups hits within one query
+    size_t staleIndex = 0;    // in Impl::treeStale
 };
 
 struct BodyProxy {
@@ -221,7 +222,21 @@ struct PhysicsWorld::Impl {
     // the query world's tree, so moved colliders reach the tree when such a query comes, not every step.
     QueryGrid grid;
     std::vector<ColliderProxy*> treeStale;
-    std::vector<ColliderProxy*> fields; // live heightfields, whose samples a ray along the up axis reads
+    std::vector<ColliderProxy*> fields;   // live heightfields, whose samples a ray along the up axis reads
+    std::vector<ColliderProxy*> triggers; // live triggers, in the order of `colliders` when not stale
+    bool triggersStale = false;
+    /// The corners of the terrain cell under a ground-following character's last ray, kept by the grid
+    /// slot of one of its colliders. Characters cast in slot order and mostly stay in one cell from frame
+    /// to frame, so their rays read this array in order instead of a terrain line each, which in a large
+    /// world lie far apart. A copy is named by the field's serial and the cell, so it only ever stands in
+    /// for the samples it was taken from.
+    struct FieldCellCopy {
+        uint64_t field = 0; // the field's serial; 0 while nothing is kept
+        int32_t x = 0, z = 0;
+        float corners[4] = {}; // h00, h10, h01, h11
+    };
+    std::vector<FieldCellCopy> fieldCells;
+    uint64_t fieldSerials = 0;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
@@ -260,7 +275,15 @@ struct PhysicsWorld::Impl {
         btVector3 lo, hi;
         p.shape->getAabb(p.query->getWorldTransform(), lo, hi);
         p.gridSlot = grid.Add(p.query.get(), p.entity, p.trigger, lo, hi);
-        if (p.desc.kind == ColliderShape::Kind::Heightfield) fields.push_back(&p);
+        if (p.gridSlot >= fieldCells.size()) fieldCells.resize(p.gridSlot + 1);
+        if (p.desc.kind == ColliderShape::Kind::Heightfield) {
+            p.fieldSerial = ++fieldSerials;
+            fields.push_back(&p);
+        }
+        if (p.trigger) {
+            triggers.push_back(&p);
+            triggersStale = true;
+        }
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
         if (p.trigger) return;
         if (p.body) {
@@ -285,6 +308,7 @@ struct PhysicsWorld::Impl {
             queries.removeCollisionObject(p.query.get());
             grid.Remove(p.gridSlot);
             std::erase(fields, &p);
+            if (p.trigger) std::erase(triggers, &p);
         }
         if (p.treeStale) {
             ColliderProxy* last = treeStale.back();
@@ -451,6 +475,7 @@ struct PhysicsWorld::Impl {
     /// [1], h01 and h11 at [4] and [5]; null when the point is off the field) and its place in the cell.
     struct FieldSpot {
         const float* corners = nullptr;
+        int32_t x = 0, z = 0; // the cell
         float u = 0, v = 0;
     };
     /// False when the field's scale leaves its cells undefined (its shape's own ray test answers then).
@@ -465,6 +490,8 @@ struct PhysicsWorld::Impl {
         if (!(gx >= 0 && gz >= 0 && gx < static_cast<float>(cells) && gz < static_cast<float>(cells)))
             return true;
         const int ix = static_cast<int>(gx), iz = static_cast<int>(gz);
+        spot.x = ix;
+        spot.z = iz;
         spot.u = gx - static_cast<float>(ix);
         spot.v = gz - static_cast<float>(iz);
         const int tx = ix / kFieldTileCells, tz = iz / kFieldTileCells;
@@ -478,19 +505,32 @@ struct PhysicsWorld::Impl {
     /// A ray along the up axis against a heightfield, answered from the samples of the one cell under it:
     /// the cell's two triangles, split and wound as the shape splits them, hit only when the ray crosses
     /// the surface, reported with the normal facing the ray's start, as the shape's own ray test reports
-    /// it. False when `object` is not a heightfield.
+    /// it. False when `object` is not a heightfield. With `copy`, the cell's corners come from it when it
+    /// holds them, and are kept in it when it does not.
     template <class Callback>
     static bool RayAlongFieldAxis(const btCollisionObject& object, const btVector3& from, const btVector3& to,
-                                  Callback& callback) {
+                                  Callback& callback, FieldCellCopy* copy) {
         const ColliderProxy* p = ProxyOf(&object);
         if (!p || p->desc.kind != ColliderShape::Kind::Heightfield) return false;
         FieldSpot spot;
         if (!LocateOnField(*p, from, spot)) return false;
         if (!spot.corners) return true;
-        const float* tile = spot.corners;
+        float h00, h10, h01, h11;
+        if (copy && copy->field == p->fieldSerial && copy->x == spot.x && copy->z == spot.z) {
+            h00 = copy->corners[0];
+            h10 = copy->corners[1];
+            h01 = copy->corners[2];
+            h11 = copy->corners[3];
+        } else {
+            const float* tile = spot.corners;
+            h00 = tile[0];
+            h10 = tile[1];
+            h01 = tile[4];
+            h11 = tile[5];
+            if (copy) *copy = FieldCellCopy{p->fieldSerial, spot.x, spot.z, {h00, h10, h01, h11}};
+        }
         const float u = spot.u, v = spot.v;
         const btVector3 origin = object.getWorldTransform().getOrigin();
-        const float h00 = tile[0], h10 = tile[1], h01 = tile[4], h11 = tile[5];
         const btVector3& scale = p->shape->getLocalScaling();
         const float sx = scale.x(), sz = scale.z();
         float height;
@@ -516,14 +556,18 @@ struct PhysicsWorld::Impl {
     }
 
     /// Starts loading what a ray along the up axis through `at` reads first, its grid cell (unless `cell` is
-    /// false) and the terrain samples under it, so that the loads overlap instead of following one another.
-    void PrefetchVerticalRay(const btVector3& at, bool cell) {
+    /// false) and the terrain samples under it (unless `copy` holds them), so that the loads overlap instead
+    /// of following one another.
+    void PrefetchVerticalRay(const btVector3& at, bool cell, const FieldCellCopy* copy) {
         if (fields.size() > 4) return;
         if (cell) grid.Prefetch(at);
         for (const ColliderProxy* field : fields)
-            if (FieldSpot spot; LocateOnField(*field, at, spot) && spot.corners)
+            if (FieldSpot spot;
+                LocateOnField(*field, at, spot) && spot.corners &&
+                !(copy && copy->field == field->fieldSerial && copy->x == spot.x && copy->z == spot.z))
                 __builtin_prefetch(spot.corners);
     }
+    FieldCellCopy* CopyFor(uint32_t slot) { return slot < fieldCells.size() ? &fieldCells[slot] : nullptr; }
 
     /// Brings the query world's tree up to date with every collider moved since it last was.
     void FlushTree() {
@@ -671,6 +715,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     const size_t index = p->index;
     std::swap(impl_->colliders[index], impl_->colliders.back());
     impl_->colliders[index]->index = index;
+    impl_->triggersStale = impl_->triggersStale || impl_->colliders[index]->trigger;
     impl_->colliders.pop_back();
     if (impl_->unloading) return;
     for (const Ref<Collider>& other : exits)
@@ -794,13 +839,15 @@ void PhysicsWorld::FixedStep() {
             return 0;
         }
     };
-    for (auto& p : w.colliders) {
-        if (!p->trigger) continue;
+    if (std::exchange(w.triggersStale, false))
+        std::sort(w.triggers.begin(), w.triggers.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
+    for (ColliderProxy* p : w.triggers) {
         TriggerCallback callback;
-        callback.self = p.get();
+        callback.self = p;
         w.ContactTest(p->query.get(), callback);
         for (ColliderProxy* other : callback.found) {
-            if (other == p.get() || (!p->body && !other->body) || p->body == other->body) continue;
+            if (other == p || (!p->body && !other->body) || p->body == other->body) continue;
             current.try_emplace(PairKey(*p->collider, *other->collider),
                                 Impl::Pair{Ref<Collider>(p->collider), Ref<Collider>(other->collider)});
         }
@@ -947,7 +994,10 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
         const auto& entity = *static_cast<const Entity*>(candidate.owner);
         if (!LayerAllowed(entity, callback.mask) || (ignored && entity.IsChildOf(*ignored))) return;
         btCollisionObject* object = candidate.object;
-        if (vertical && Impl::RayAlongFieldAxis(*object, from, to, callback)) return;
+        if (vertical &&
+            Impl::RayAlongFieldAxis(*object, from, to, callback,
+                                    ignoredSlot != kNoSlot ? impl_->CopyFor(ignoredSlot) : nullptr))
+            return;
         btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                         object->getWorldTransform(), callback);
     };
@@ -960,13 +1010,14 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     // the ray, the cell has nothing for the ray and is not read.
     QueryGrid& grid = impl_->grid;
     bool pastOwnCell = false;
-    if (vertical && ignored && grid.OwnerOf(impl_->nextRaySlot) == ignored &&
-        grid.HoldsOnly(impl_->nextRaySlot, from)) {
-        pastOwnCell = true;
+    if (vertical && ignored && grid.OwnerOf(impl_->nextRaySlot) == ignored) {
         ignoredSlot = impl_->nextRaySlot;
+        pastOwnCell = grid.HoldsOnly(ignoredSlot, from);
     }
     // In a large world what the ray reads is far from anything touched lately.
-    if (vertical) impl_->PrefetchVerticalRay(from, !pastOwnCell);
+    if (vertical)
+        impl_->PrefetchVerticalRay(from, !pastOwnCell,
+                                   ignoredSlot != kNoSlot ? impl_->CopyFor(ignoredSlot) : nullptr);
     if (from != to && (pastOwnCell ? grid.QueryPastOwnCell(lo, hi, test) : grid.Query(lo, hi, test))) {
         if (vertical && ignoredSlot != kNoSlot) {
             impl_->nextRaySlot = ignoredSlot + 1;
@@ -974,7 +1025,8 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
             // start here, to arrive under the work done until then.
             constexpr uint32_t kAhead = 2;
             if (btVector3 next; grid.Middle(ignoredSlot + kAhead, next))
-                impl_->PrefetchVerticalRay(next, !grid.HoldsOnly(ignoredSlot + kAhead, next));
+                impl_->PrefetchVerticalRay(next, !grid.HoldsOnly(ignoredSlot + kAhead, next),
+                                           impl_->CopyFor(ignoredSlot + kAhead));
             // Its entity too, and the transform of the character after this one (whose entity came in
             // that way a ray ago): each moves itself before it casts.
             __builtin_prefetch(grid.OwnerOf(ignoredSlot + kAhead));

@@ -127,11 +127,17 @@ bool QueryGrid::Middle(uint32_t slot, btVector3& at) const {
 bool QueryGrid::HoldsOnly(uint32_t slot, const btVector3& at) const {
     if (slot >= items_.size() || !items_[slot].owner) return false;
     const Placement& placement = placements_[slot];
-    if (placement.wide || placement.shared != 0) return false;
+    if (placement.wide) return false;
     const float point[3] = {at.x(), at.y(), at.z()};
     Range cell;
     return CellsOf(point, point, 1, cell) && placement.cells.x0 <= cell.x0 && cell.x0 <= placement.cells.x1 &&
-           placement.cells.z0 <= cell.z0 && cell.z0 <= placement.cells.z1;
+           placement.cells.z0 <= cell.z0 && cell.z0 <= placement.cells.z1 &&
+           (placement.sharedCells & CellBit(placement, cell.x0, cell.z0)) == 0;
+}
+
+uint64_t QueryGrid::CellBit(const Placement& placement, int32_t x, int32_t z) {
+    const Range& r = placement.cells;
+    return uint64_t{1} << ((x - r.x0) * (r.z1 - r.z0 + 1) + (z - r.z0));
 }
 
 uint32_t QueryGrid::NextStamp() {
@@ -152,7 +158,7 @@ uint32_t& QueryGrid::SlotAt(Cell& cell, uint32_t i) {
     return blocks_[b].slots[i];
 }
 
-void QueryGrid::Push(Cell& cell, uint32_t slot) {
+void QueryGrid::Push(Cell& cell, uint32_t slot, int32_t x, int32_t z) {
     const uint32_t i = cell.count;
     if (i >= Cell::kInline && (i - Cell::kInline) % Block::kSlots == 0) {
         // A new block at the end of the chain.
@@ -176,12 +182,15 @@ void QueryGrid::Push(Cell& cell, uint32_t slot) {
     }
     ++cell.count;
     SlotAt(cell, i) = slot;
-    // Whoever shares the cell now shares one more of its cells.
-    if (cell.count == 2) ++placements_[cell.slots[0]].shared;
-    if (cell.count >= 2) ++placements_[slot].shared;
+    // Whoever is in the cell now shares it.
+    if (cell.count == 2) {
+        Placement& first = placements_[cell.slots[0]];
+        first.sharedCells |= CellBit(first, x, z);
+    }
+    if (cell.count >= 2) placements_[slot].sharedCells |= CellBit(placements_[slot], x, z);
 }
 
-void QueryGrid::Erase(Cell& cell, uint32_t slot) {
+void QueryGrid::Erase(Cell& cell, uint32_t slot, int32_t x, int32_t z) {
     // The last slot takes the place of the one leaving.
     uint32_t at = 0;
     while (SlotAt(cell, at) != slot)
@@ -189,8 +198,11 @@ void QueryGrid::Erase(Cell& cell, uint32_t slot) {
     const uint32_t last = cell.count - 1;
     SlotAt(cell, at) = SlotAt(cell, last);
     cell.count = last;
-    if (last >= 1) --placements_[slot].shared;
-    if (last == 1) --placements_[cell.slots[0]].shared; // the one left has the cell to itself
+    placements_[slot].sharedCells &= ~CellBit(placements_[slot], x, z);
+    if (last == 1) { // the one left has the cell to itself
+        Placement& left = placements_[cell.slots[0]];
+        left.sharedCells &= ~CellBit(left, x, z);
+    }
     if (last < Cell::kInline || (last - Cell::kInline) % Block::kSlots != 0) return;
     // The last block is empty now: back to the free chain.
     uint32_t* link = &cell.overflow;
@@ -263,8 +275,8 @@ void QueryGrid::Place(uint32_t slot) {
             // ChunkFor may rebuild the table: the entry is found again for every cell.
             ChunkRef& ref = ChunkFor(Key(x >> kChunkShift, z >> kChunkShift));
             ++ref.count;
-            Push(chunks_[ref.chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
-                 slot);
+            Push(chunks_[ref.chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))], slot,
+                 x, z);
         }
 }
 
@@ -284,7 +296,7 @@ void QueryGrid::Unplace(uint32_t slot) {
             ChunkRef& ref = *FindChunk(Key(x >> kChunkShift, z >> kChunkShift));
             --ref.count;
             Erase(chunks_[ref.chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
-                  slot);
+                  slot, x, z);
         }
     placement.cells = Range{};
 }

@@ -50,9 +50,8 @@ public:
     void Prefetch(const btVector3& at);
     /// The middle of the bounds of the object in `slot`; false when no object has that slot.
     bool Middle(uint32_t slot, btVector3& at) const;
-    /// True only when the cell under `at` holds the object in `slot` and nothing else; answered from that
-    /// object's own records, without reading the cell. An object that shares any of its cells with
-    /// another is never said to be alone.
+    /// True when the cell under `at` holds the object in `slot` and nothing else; answered from that
+    /// object's own records, without reading the cell.
     [[nodiscard]] bool HoldsOnly(uint32_t slot, const btVector3& at) const;
     /// The owner the object in `slot` was added with; null when no object has that slot.
     [[nodiscard]] const void* OwnerOf(uint32_t slot) const {
@@ -81,8 +80,8 @@ private:
     // Where an object is kept, read only when it moves or goes.
     struct Placement {
         Range cells;
-        uint32_t wideIndex = 0; // in wide_
-        uint32_t shared = 0;    // of its cells, those that hold other objects too
+        uint64_t sharedCells = 0; // a bit for each of its cells (at most 64) that holds other objects too
+        uint32_t wideIndex = 0;   // in wide_
         bool wide = false;
     };
     // A few slots inline, further ones in a chain of overflow blocks: 32 bytes.
@@ -117,8 +116,10 @@ private:
     void Rehash(size_t capacity);
     void Place(uint32_t slot);
     void Unplace(uint32_t slot);
-    void Push(Cell& cell, uint32_t slot);
-    void Erase(Cell& cell, uint32_t slot);
+    /// The bit of cell (x, z) in the `sharedCells` of an object placed over it.
+    static uint64_t CellBit(const Placement& placement, int32_t x, int32_t z);
+    void Push(Cell& cell, uint32_t slot, int32_t x, int32_t z);
+    void Erase(Cell& cell, uint32_t slot, int32_t x, int32_t z);
     uint32_t& SlotAt(Cell& cell, uint32_t i);
     uint32_t NextStamp();
     template <class Visit>

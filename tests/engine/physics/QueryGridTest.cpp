@@ -123,7 +123,7 @@ TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNot
     const auto inCells = [&](const Model::Object& o, int cx, int cz) {
         return cell(o.lo.x()) <= cx && cx <= cell(o.hi.x()) && cell(o.lo.z()) <= cz && cz <= cell(o.hi.z());
     };
-    int alone = 0, crowded = 0;
+    int alone = 0, crowded = 0, aloneBesideShared = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         for (Model::Object& o : model.objects) {
@@ -157,29 +157,26 @@ TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNot
                 const btVector3 at(uniform(o.lo.x() - 2, o.hi.x() + 2), 0.5f,
                                    uniform(o.lo.z() - 2, o.hi.z() + 2));
                 const int cx = cell(at.x()), cz = cell(at.z());
-                bool holdsOnly = inCells(o, cx, cz), sharesAny = false;
+                bool holdsOnly = inCells(o, cx, cz), sharesOther = false;
                 for (const Model::Object& other : model.objects) {
                     if (&other == &o || !other.live) continue;
                     holdsOnly = holdsOnly && !inCells(other, cx, cz);
                     for (int x = cell(o.lo.x()); x <= cell(o.hi.x()); ++x)
                         for (int z = cell(o.lo.z()); z <= cell(o.hi.z()); ++z)
-                            sharesAny = sharesAny || inCells(other, x, z);
+                            if (x != cx || z != cz) sharesOther = sharesOther || inCells(other, x, z);
                 }
                 SCOPED_TRACE(testing::Message() << "at " << at.x() << "," << at.z());
-                // Never yes for a cell that holds anything else; yes whenever the object has all its
-                // cells to itself and the point is in one of them.
-                if (model.grid.HoldsOnly(o.slot, at)) {
-                    EXPECT_TRUE(holdsOnly);
-                } else {
-                    EXPECT_TRUE(!holdsOnly || sharesAny);
-                }
+                // Exact for the one cell under the point, whatever the object's other cells hold.
+                EXPECT_EQ(model.grid.HoldsOnly(o.slot, at), holdsOnly);
                 (holdsOnly ? alone : crowded) += 1;
+                aloneBesideShared += holdsOnly && sharesOther;
             }
         }
     }
     // Both answers came up often enough to mean something.
     EXPECT_GT(alone, 1000);
     EXPECT_GT(crowded, 1000);
+    EXPECT_GT(aloneBesideShared, 100);
 }
 
 } // namespace
