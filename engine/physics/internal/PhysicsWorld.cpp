@@ -587,7 +587,7 @@ struct PhysicsWorld::Impl {
         btVector3 lo, hi;
         probe->getCollisionShape()->getAabb(probe->getWorldTransform(), lo, hi);
         const auto test = [&](const QueryGrid::Candidate& candidate) {
-            btCollisionObject* other = candidate.object;
+            btCollisionObject* other = candidate.object();
             if (other != probe && callback.needsCollision(other->getBroadphaseHandle()))
                 queries.contactPairTest(probe, other, callback);
         };
@@ -785,7 +785,9 @@ void PhysicsWorld::SyncTransforms() {
             for (size_t line = 0; line < sizeof(Transform); line += 64)
                 __builtin_prefetch(pose + line);
             __builtin_prefetch(pose + sizeof(Transform) - 1);
-            __builtin_prefetch(far.collider);
+            const auto* collider = reinterpret_cast<const char*>(far.collider);
+            __builtin_prefetch(collider);
+            __builtin_prefetch(collider + 64); // its shape's sizes may start on the next line
             // A shape's bounds read its sizes, past its first line.
             const auto* shape = reinterpret_cast<const char*>(far.shape.get());
             __builtin_prefetch(shape);
@@ -990,10 +992,10 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
         }
         if (callback.m_closestHitFraction == 0) return;
         // The ray's filter (needsCollision) from what the grid keeps, without a trip through the object.
-        if (candidate.trigger && !callback.hitTriggers) return;
+        if (!callback.hitTriggers && candidate.trigger()) return;
         const auto& entity = *static_cast<const Entity*>(candidate.owner);
         if (!LayerAllowed(entity, callback.mask) || (ignored && entity.IsChildOf(*ignored))) return;
-        btCollisionObject* object = candidate.object;
+        btCollisionObject* object = candidate.object();
         if (vertical &&
             Impl::RayAlongFieldAxis(*object, from, to, callback,
                                     ignoredSlot != kNoSlot ? impl_->CopyFor(ignoredSlot) : nullptr))

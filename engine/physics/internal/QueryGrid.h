@@ -20,13 +20,17 @@ namespace Engine {
 /// small enough to be cached), and each object's bounds and owner sit in a 32-byte entry, so a candidate
 /// the query rejects is never followed out of the grid's memory.
 class QueryGrid {
+    struct Target;
+
 public:
-    /// What a query is told of each object it meets.
+    /// What a query is told of each object it meets. Its Bullet object and trigger flag are read only
+    /// when asked for, so a visit that passes over an owner's own objects never reaches them.
     struct Candidate {
-        btCollisionObject* object;
         const void* owner;
-        bool trigger;
         uint32_t slot;
+        const Target* target;
+        [[nodiscard]] btCollisionObject* object() const;
+        [[nodiscard]] bool trigger() const;
     };
 
     /// Adds an object with what it belongs to, whether it is a trigger, and its world bounds; the returned
@@ -72,7 +76,7 @@ private:
         float lo[3] = {}, hi[3] = {};
         const void* owner = nullptr; // lets a query pass over an owner's objects without reaching them
     };
-    // What it reads of a candidate whose bounds meet its box.
+    // What it reads of a candidate whose bounds meet its box and that the visit wants.
     struct Target {
         btCollisionObject* object = nullptr;
         bool trigger = false;
@@ -142,6 +146,14 @@ private:
     uint32_t stamp_ = 0;
 };
 
+inline btCollisionObject* QueryGrid::Candidate::object() const {
+    return target->object;
+}
+
+inline bool QueryGrid::Candidate::trigger() const {
+    return target->trigger;
+}
+
 template <class Visit>
 void QueryGrid::VisitCell(const Cell& cell, const float lo[3], const float hi[3], uint32_t stamp,
                           Visit& visit) {
@@ -152,8 +164,7 @@ void QueryGrid::VisitCell(const Cell& cell, const float lo[3], const float hi[3]
             stamps_[slot] = stamp;
         }
         const Item& item = items_[slot];
-        if (Meets(item, lo, hi))
-            visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger, slot});
+        if (Meets(item, lo, hi)) visit(Candidate{item.owner, slot, &targets_[slot]});
     };
     const uint32_t inlineCount = cell.count < Cell::kInline ? cell.count : Cell::kInline;
     for (uint32_t i = 0; i < inlineCount; ++i)
@@ -205,8 +216,7 @@ bool QueryGrid::Run(const btVector3& boxLo, const btVector3& boxHi, bool pastOwn
             }
     for (const uint32_t slot : wide_) {
         const Item& item = items_[slot];
-        if (Meets(item, lo, hi))
-            visit(Candidate{targets_[slot].object, item.owner, targets_[slot].trigger, slot});
+        if (Meets(item, lo, hi)) visit(Candidate{item.owner, slot, &targets_[slot]});
     }
     return true;
 }

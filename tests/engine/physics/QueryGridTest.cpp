@@ -31,7 +31,7 @@ struct Model {
         const bool asked = grid.Query(lo, hi, [&](const QueryGrid::Candidate& c) {
             const auto index = static_cast<size_t>(static_cast<const Object*>(c.owner) - objects.data());
             ASSERT_LT(index, objects.size());
-            EXPECT_EQ(c.trigger, objects[index].trigger);
+            EXPECT_EQ(c.trigger(), objects[index].trigger);
             visited.push_back(index);
         });
         ASSERT_TRUE(asked);
