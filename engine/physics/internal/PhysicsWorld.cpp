@@ -75,21 +75,35 @@ constexpr int kStaticTag = 0;
 constexpr int kBodyTag = 1;
 constexpr int kFieldTileCells = 3; // cells along each side of a heightfield tile
 
-// A Bullet object that starts on a cache line, so that what a moved collider's sync writes of it (its
-// pose near the start, its update counter near the end) lies in lines known in advance.
-// (Bullet's own allocation functions align to 16 bytes only.)
-struct alignas(64) LineAlignedObject final : btCollisionObject {
+// A Bullet object placed so that its pose (after the vtable pointer, 16-byte aligned) fills one cache
+// line, and the line of Bullet's update counter, near its end, is known in advance. (Bullet's own
+// allocation functions align to 16 bytes only.)
+struct PoseLineObject final : btCollisionObject {
+    static constexpr size_t kPoseOffset = 16;
+    static void* operator new(size_t size) {
+        return static_cast<char*>(::operator new (size + 64, std::align_val_t{64})) + (64 - kPoseOffset);
+    }
+    static void operator delete(void* p) {
+        ::operator delete (static_cast<char*>(p) - (64 - kPoseOffset), std::align_val_t{64});
+    }
+    /// The pose alone, without the update counter (a line of its own, which the query world never reads).
+    void SetPose(const btTransform& pose) { m_worldTransform = pose; }
+};
+
+// Starts loading, for writing, the lines of a Bullet object a pose update writes: its pose, and with
+// `counted` (setWorldTransform) its update counter.
+void PrefetchPoseWrite(const btCollisionObject* object, bool counted) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    __builtin_prefetch(bytes + PoseLineObject::kPoseOffset, 1);
+    if (counted) __builtin_prefetch(bytes + sizeof(PoseLineObject) - 1, 1);
+}
+
+// A sphere that starts on a cache line: its bounds then read a single line of it.
+struct LineAlignedSphere final : btSphereShape {
+    using btSphereShape::btSphereShape;
     static void* operator new(size_t size) { return ::operator new (size, std::align_val_t{64}); }
     static void operator delete(void* p) { ::operator delete (p, std::align_val_t{64}); }
 };
-
-// Starts loading, for writing, the lines of a Bullet object a pose update writes.
-void PrefetchPoseWrite(const btCollisionObject* object) {
-    const auto* bytes = reinterpret_cast<const char*>(object);
-    __builtin_prefetch(bytes, 1);
-    __builtin_prefetch(bytes + 64, 1);
-    __builtin_prefetch(bytes + sizeof(LineAlignedObject) - 1, 1);
-}
 
 btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -139,7 +153,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& desc, const Vec
     const Vector3 s = AbsScale(signedScale);
     switch (desc.kind) {
     case ColliderShape::Kind::Sphere:
-        return std::make_unique<btSphereShape>(std::max(desc.radius * std::max({s.x, s.y, s.z}), 1e-4f));
+        return std::make_unique<LineAlignedSphere>(std::max(desc.radius * std::max({s.x, s.y, s.z}), 1e-4f));
     case ColliderShape::Kind::Box: {
         const Vector3 half = Vector3::Max(Vector3::Scale(desc.size, s) * 0.5f, Vector3::one() * 1e-4f);
         auto box = std::make_unique<btBoxShape>(ToBt(half));
@@ -265,7 +279,7 @@ struct PhysicsWorld::Impl {
         p.scale = c.transform().lossyScale();
         p.trigger = c.isTrigger();
         p.shape = MakeShape(p.desc, p.scale, p);
-        p.query = std::make_unique<LineAlignedObject>();
+        p.query = std::make_unique<PoseLineObject>();
         p.query->setCollisionShape(p.shape.get());
         p.query->setUserPointer(&p);
         p.query->setUserIndex(kStaticTag);
@@ -291,7 +305,7 @@ struct PhysicsWorld::Impl {
             p.body->shapeDirty = true;
             return;
         }
-        p.solid = std::make_unique<LineAlignedObject>();
+        p.solid = std::make_unique<PoseLineObject>();
         p.solid->setCollisionShape(p.shape.get());
         p.solid->setUserPointer(&p);
         p.solid->setUserIndex(kStaticTag);
@@ -374,7 +388,7 @@ struct PhysicsWorld::Impl {
         if (!moved) return;
         p.poseVersion = version;
         const btTransform pose = ShapePose(p);
-        p.query->setWorldTransform(pose);
+        static_cast<PoseLineObject&>(*p.query).SetPose(pose);
         btVector3 lo, hi;
         p.shape->getAabb(pose, lo, hi);
         grid.Move(p.gridSlot, lo, hi);
@@ -788,12 +802,12 @@ void PhysicsWorld::SyncTransforms() {
             const auto* collider = reinterpret_cast<const char*>(far.collider);
             __builtin_prefetch(collider);
             __builtin_prefetch(collider + 64); // its shape's sizes may start on the next line
-            // A shape's bounds read its sizes, past its first line.
+            // A shape's bounds read its sizes: a sphere's in its first line, other shapes' past it.
             const auto* shape = reinterpret_cast<const char*>(far.shape.get());
             __builtin_prefetch(shape);
-            __builtin_prefetch(shape + 64);
-            PrefetchPoseWrite(far.query.get());
-            if (far.solid && !impl_->bodies.empty()) PrefetchPoseWrite(far.solid.get());
+            if (far.desc.kind != ColliderShape::Kind::Sphere) __builtin_prefetch(shape + 64);
+            PrefetchPoseWrite(far.query.get(), false);
+            if (far.solid && !impl_->bodies.empty()) PrefetchPoseWrite(far.solid.get(), true);
         }
         impl_->SyncCollider(*colliders[i]);
     }
