@@ -144,6 +144,44 @@ TEST_F(TriggerFixture, CallbacksReachTheBodyEntityOfAChildCollider) {
     EXPECT_EQ(walkerRecorder->TakeEvents(), Events{"enter:Coin"});
 }
 
+// Appends "<own entity>:enter:<other entity>" to one log shared by every instance.
+class SharedEnterLog final : public Component {
+public:
+    static inline std::vector<std::string> log;
+    void OnTriggerEnter(Collider& other) override {
+        log.push_back(entity().name() + ":enter:" + other.entity().name());
+    }
+};
+
+using TriggerOrder = Testing::RuntimeFixture;
+
+TEST_F(TriggerOrder, TwoTriggersMeetInTheOrderOfTheLiveCollidersAfterAnEarlierOneLeaves) {
+    // The side that is told first is the trigger that comes first among the live colliders. Removing an
+    // earlier collider moves the last one (B) into its place, ahead of A.
+    SharedEnterLog::log.clear();
+    Entity* filler = Entity::Create("Filler");
+    filler->transform().SetPosition({50, 0, 0});
+    filler->AddComponent<BoxCollider>();
+    const auto makeTrigger = [](const char* name, bool withBody, const Vector3& at) {
+        Entity* e = Entity::Create(name);
+        e->transform().SetPosition(at);
+        if (withBody) e->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        auto* sphere = e->AddComponent<SphereCollider>();
+        sphere->SetRadius(1.0f);
+        sphere->SetIsTrigger(true);
+        e->AddComponent<SharedEnterLog>();
+        return e;
+    };
+    makeTrigger("A", false, {0, 0, 0});
+    Entity* b = makeTrigger("B", true, {10, 0, 0});
+    Step();
+    DestroyImmediate(filler);
+    Step();
+    b->transform().SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(SharedEnterLog::log, (Events{"B:enter:A", "A:enter:B"}));
+}
+
 using ColliderCollision = Testing::RuntimeFixture;
 
 TEST_F(ColliderCollision, FallingBodyReportsOneCollisionEnterOnLanding) {

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "support/RuntimeFixture.h"
 
 #include <cmath>
@@ -161,6 +162,76 @@ TEST_F(TerrainTest, RaysAlongTheUpAxisMeetTheSurfaceAsTheShapesOwnRayTestDoes) {
         const float offDiagonal = std::abs((cellX - std::floor(cellX)) - (cellZ - std::floor(cellZ)));
         if (offDiagonal * (11.9f / 8) > 1e-3f) {
             EXPECT_NEAR(Vector3::Distance(hit.normal, alone.normal), 0, 1e-3f);
+        }
+    }
+}
+
+TEST_F(TerrainTest, GroundRaysCastInTurnFollowTheTerrainThroughChanges) {
+    // Characters cast down for the ground one after another, each past its own collider, as a herd
+    // does. Between rounds they step (some across cells), the terrain gets new heights or moves, and
+    // characters leave and others take their places. Every ray must meet the terrain where testing
+    // its shape alone does.
+    Entity* e = Entity::Create("Hills");
+    e->transform().SetPosition({-20.4f, 1, 10.2f});
+    auto* hills = e->AddComponent<Terrain>();
+    hills->SetSize({40, 6, 40});
+    std::minstd_rand random(5);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const auto reshape = [&] {
+        std::vector<float> heights(41 * 41);
+        for (float& h : heights)
+            h = unit(random);
+        ASSERT_TRUE(hills->SetHeights(41, heights));
+    };
+    reshape();
+    auto* hillsCollider = e->AddComponent<TerrainCollider>();
+    const auto place = [&](Entity* c) {
+        const float x = -15 + 30 * unit(random);
+        const float z = 15 + 30 * unit(random);
+        c->transform().SetPosition({x, 4, z});
+    };
+    // Characters are not ground for one another here: only the terrain is.
+    constexpr int kCharacters = 3;
+    std::vector<Entity*> characters;
+    const auto addCharacter = [&] {
+        Entity* c = Entity::Create("C");
+        c->SetLayer(kCharacters);
+        place(c);
+        auto* body = c->AddComponent<SphereCollider>();
+        body->SetRadius(0.4f);
+        body->SetCenter({0, 0.5f, 0});
+        return c;
+    };
+    for (int i = 0; i < 30; ++i)
+        characters.push_back(addCharacter());
+    PhysicsWorld& world = Runtime::Current().System<PhysicsWorld>();
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Step();
+        for (Entity* c : characters) {
+            // From above its own collider, as a character's ground probe starts.
+            const Ray ray(c->transform().position() + Vector3::up() * 1.5f, Vector3::down());
+            RaycastHit alone, hit;
+            const bool expected = hillsCollider->Raycast(ray, alone, 10);
+            ASSERT_EQ(world.Raycast(ray, hit, 10, ~(1 << kCharacters), QueryTriggerInteraction::Ignore,
+                                    &c->transform()),
+                      expected);
+            if (expected) {
+                EXPECT_NEAR(hit.distance, alone.distance, 1e-4f);
+            }
+        }
+        for (Entity* c : characters) {
+            // Mostly small steps within a cell, now and then across one.
+            const float reach = round % 2 ? 0.05f : 0.8f;
+            c->transform().SetPosition(c->transform().position() + Vector3(reach * (unit(random) - 0.5f), 0,
+                                                                           reach * (unit(random) - 0.5f)));
+        }
+        if (round % 3 == 1) reshape();
+        if (round % 4 == 2)
+            e->transform().SetPosition(e->transform().position() + Vector3(0.37f, 0.2f, -0.61f));
+        if (round % 5 == 3) {
+            DestroyImmediate(characters[7]);
+            characters[7] = addCharacter();
         }
     }
 }
