@@ -39,6 +39,13 @@ bool QueryGrid::CellsOf(const float lo[3], const float hi[3], int64_t maxCells, 
     return cells <= maxCells;
 }
 
+bool QueryGrid::CellAt(const btVector3& at, int32_t& x, int32_t& z) {
+    if (!(std::fabs(at.x()) < kMaxCoordinate && std::fabs(at.z()) < kMaxCoordinate)) return false;
+    x = CellIndex(at.x());
+    z = CellIndex(at.z());
+    return true;
+}
+
 uint64_t QueryGrid::Key(int32_t chunkX, int32_t chunkZ) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(chunkX)) << 32) | static_cast<uint32_t>(chunkZ);
 }
@@ -107,13 +114,12 @@ void QueryGrid::Rehash(size_t capacity) {
 }
 
 void QueryGrid::Prefetch(const btVector3& at) {
-    const float point[3] = {at.x(), at.y(), at.z()};
-    Range range;
-    if (!CellsOf(point, point, 1, range)) return;
-    const ChunkRef* ref = FindChunk(Key(range.x0 >> kChunkShift, range.z0 >> kChunkShift));
+    int32_t x, z;
+    if (!CellAt(at, x, z)) return;
+    const ChunkRef* ref = FindChunk(Key(x >> kChunkShift, z >> kChunkShift));
     if (ref && ref->count > 0)
-        __builtin_prefetch(&chunks_[ref->chunk].cells[(range.x0 & (kChunkSide - 1)) * kChunkSide +
-                                                      (range.z0 & (kChunkSide - 1))]);
+        __builtin_prefetch(
+            &chunks_[ref->chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))]);
 }
 
 bool QueryGrid::Middle(uint32_t slot, btVector3& at) const {
@@ -128,11 +134,10 @@ bool QueryGrid::HoldsOnly(uint32_t slot, const btVector3& at) const {
     if (slot >= items_.size() || !items_[slot].owner) return false;
     const Placement& placement = placements_[slot];
     if (placement.wide) return false;
-    const float point[3] = {at.x(), at.y(), at.z()};
-    Range cell;
-    return CellsOf(point, point, 1, cell) && placement.cells.x0 <= cell.x0 && cell.x0 <= placement.cells.x1 &&
-           placement.cells.z0 <= cell.z0 && cell.z0 <= placement.cells.z1 &&
-           (placement.sharedCells & CellBit(placement, cell.x0, cell.z0)) == 0;
+    int32_t x, z;
+    return CellAt(at, x, z) && placement.cells.x0 <= x && x <= placement.cells.x1 &&
+           placement.cells.z0 <= z && z <= placement.cells.z1 &&
+           (placement.sharedCells & CellBit(placement, x, z)) == 0;
 }
 
 uint64_t QueryGrid::CellBit(const Placement& placement, int32_t x, int32_t z) {

@@ -113,6 +113,8 @@ private:
 
     /// The cells under the box, when they are finite and at most `maxCells`.
     static bool CellsOf(const float lo[3], const float hi[3], int64_t maxCells, Range& range);
+    /// The cell under a point, when its coordinates are finite and within the grid's reach.
+    static bool CellAt(const btVector3& at, int32_t& x, int32_t& z);
     static uint64_t Key(int32_t chunkX, int32_t chunkZ);
     static bool Meets(const Item& item, const float lo[3], const float hi[3]);
     [[nodiscard]] ChunkRef* FindChunk(uint64_t key);
