@@ -23,20 +23,21 @@ namespace Engine {
 // scene queries and triggers); static solid colliders also have an object in the dynamics world;
 // colliders of a body are children of its compound shape instead.
 struct alignas(64) ColliderProxy {
-    // What every step's sync reads comes first, in as few cache lines as the members allow.
+    // What every step's sync reads fills the first two cache lines: 58 bytes, then the shape
+    // description (56) with the solid object.
     Collider* collider = nullptr;
     const Transform* transform = nullptr; // the collider's entity's, which it keeps for its whole life
-    const Entity* entity = nullptr;       // the collider's, for the query filters without a trip through it
     uint64_t poseVersion = 0;             // the transform's hierarchyVersion() at the last pose update
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> query;
-    std::unique_ptr<btCollisionObject> solid;
     uint32_t gridSlot = 0; // the query object's slot in Impl::grid
+    Vector3 scale = Vector3::one();
     bool trigger = false;
     bool treeStale = false; // moved since the query world's tree last took its bounds
-    ColliderShape desc;
-    Vector3 scale = Vector3::one();
-    size_t index = 0; // in Impl::colliders
+    alignas(64) ColliderShape desc;
+    std::unique_ptr<btCollisionObject> solid;
+    const Entity* entity = nullptr; // the collider's, for the query filters without a trip through it
+    size_t index = 0;               // in Impl::colliders
     BodyProxy* body = nullptr;
     std::vector<float> heights; // heightfield samples in metres, kept alive for the shape
     float fieldMiddle = 0;      // heightfield: the height its shape is centred on, metres
@@ -788,10 +789,10 @@ void PhysicsWorld::SyncTransforms() {
     constexpr size_t kAhead = 8;
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count) {
-            // The members a sync reads: the first three lines.
+            // The members a sync reads: the first two lines.
             const auto* proxy = reinterpret_cast<const char*>(colliders[i + 2 * kAhead].get());
-            for (size_t line = 0; line < 3 * 64; line += 64)
-                __builtin_prefetch(proxy + line);
+            __builtin_prefetch(proxy);
+            __builtin_prefetch(proxy + 64);
         }
         if (i + kAhead < count) {
             const ColliderProxy& far = *colliders[i + kAhead];
