@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/internal/ContentLoader.h"
+#include "engine/runtime/internal/JsonBlockPool.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -67,7 +68,8 @@ int ProjectSettings::SceneIndex(std::string_view name) const {
     return -1;
 }
 
-Content::Content(Runtime& runtime, std::string root) : runtime_(runtime), root_(std::move(root)) {
+Content::Content(Runtime& runtime, std::string root)
+    : runtime_(runtime), root_(std::move(root)), blocks_(std::make_unique<JsonBlockPool>()) {
     project_.layers[0] = "Default";
     project_.layers[1] = "TransparentFX";
     project_.layers[2] = "Ignore Raycast";

@@ -13,6 +13,7 @@ namespace Engine {
 
 class Asset;
 class Entity;
+class JsonBlockPool;
 class Runtime;
 class Scene;
 
@@ -85,7 +86,8 @@ private:
     std::map<std::string, Entity*, std::less<>> building_; // templates whose fields are being read
     std::map<std::string, std::vector<ContentError>, std::less<>> failed_;
     int loadDepth_ = 0;
-    std::vector<std::string> loading_; // content paths of the files being read, outermost first
+    std::vector<std::string> loading_;      // content paths of the files being read, outermost first
+    std::unique_ptr<JsonBlockPool> blocks_; // memory of finished loads, for the next ones
 };
 
 /// Loads data assets by resource path, as game code expects: paths are relative to `Resources/`.

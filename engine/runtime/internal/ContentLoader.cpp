@@ -55,7 +55,8 @@ const Json* Member(const Json& object, std::string_view key) {
 } // namespace
 
 ContentLoader::ContentLoader(Content& content, std::string file)
-    : JsonLoadContext(std::move(file)), content_(content), json_() {}
+    : JsonLoadContext(std::move(file)), content_(content), arena_(content.blocks_.get()), json_(),
+      ids_(&arena_), pending_(&arena_), pendingPaths_(&arena_), built_(&arena_) {}
 
 // json_ is left undestroyed on purpose: arena_ frees all of its memory.
 ContentLoader::~ContentLoader() {}
@@ -68,7 +69,8 @@ bool ContentLoader::Parse() {
         return false;
     }
     // Read straight into one string sized for the file: a large scene is not grown through a stream.
-    std::string text;
+    // It is in the arena, whose blocks are at hand from the last load.
+    std::basic_string<char, std::char_traits<char>, JsonScratchAllocator<char>> text(&arena_);
     std::error_code sizeError;
     if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError) text.reserve(size);
     char buffer[1 << 16];
@@ -156,7 +158,11 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
         }
     }
     // The id's slot is a cache miss in a large scene: fetch it while the entity is made.
-    if (members.id && members.id->is_string()) ids_.Prefetch(members.id->get_ref<const ContentString&>());
+    size_t idHash = 0;
+    if (members.id && members.id->is_string()) {
+        idHash = JsonIdTable::Hash(members.id->get_ref<const ContentString&>());
+        ids_.Prefetch(idHash);
+    }
     const ProjectSettings& project = content_.project();
     std::string name = "GameObject";
     if (members.name) {
@@ -203,6 +209,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
         entity = Entity::CreateDetached(std::move(name), std::move(transform));
     }
     built_.push_back(entity);
+    entity->scene_ = scene_; // while the entity is at hand: a walk afterwards finds it gone cold
     if (parent) {
         entity->SetParentLink(parent);
         parent->children_.emplace_back(entity);
@@ -218,7 +225,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
         LoadContext::Scope scope(*this, "id");
         if (!id->is_string())
             Error("an id is a string, found " + detail::JsonKind(*id));
-        else if (!ids_.Add(id->get_ref<const ContentString&>(), entity))
+        else if (!ids_.Add(id->get_ref<const ContentString&>(), idHash, entity))
             Error("duplicate id '" + CopyText(id->get_ref<const ContentString&>()) + "'");
     }
     if (const Json* tag = members.tag) {
@@ -343,6 +350,11 @@ void ContentLoader::LoadPendingFields() {
 void ContentLoader::ValidateAll() {
     for (size_t i = 0; i < built_.size(); ++i) {
         Lifecycle::PrefetchAhead(i, built_);
+        // OnValidate does little, so the components asked for one entity ahead would not arrive in
+        // time: ask for those two ahead (their list was asked for two steps ago).
+        if (i + 2 < built_.size())
+            for (const auto& component : built_[i + 2]->components_)
+                __builtin_prefetch(component.get());
         for (auto& component : built_[i]->components_)
             component->OnValidate();
     }
@@ -370,23 +382,15 @@ bool ContentLoader::LoadScene(Scene& scene) {
     LoadContext::Scope scope(*this, "entities");
     const auto& list = json_["entities"];
     scene.roots_.reserve(scene.roots_.size() + list.size());
+    // Most roots of a large scene have an id, a transform and a component: the lists need not grow
+    // (growing leaves the old list in the arena) nor the id table rehash while they arrive.
     built_.reserve(list.size());
-    pending_.reserve(list.size());
-    ids_.Reserve(list.size()); // most roots of a large scene have an id: no rehash while they arrive
+    pending_.reserve(2 * list.size());
+    ids_.Reserve(list.size());
+    scene_ = &scene;
     for (size_t i = 0; i < list.size(); ++i) {
         LoadContext::Scope item(*this, i);
         if (Entity* root = BuildEntity(list[i], nullptr, 1)) scene.roots_.emplace_back(root);
-    }
-    std::vector<Entity*> stack;
-    for (auto& root : scene.roots_) {
-        stack.push_back(root.get());
-        while (!stack.empty()) {
-            Entity* e = stack.back();
-            stack.pop_back();
-            e->scene_ = &scene;
-            for (auto& child : e->children_)
-                stack.push_back(child.get());
-        }
     }
     LoadPendingFields();
     if (HasErrors()) return false;

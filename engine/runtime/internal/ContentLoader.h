@@ -69,7 +69,12 @@ private:
     void LoadPendingFields();
     void ValidateAll();
 
+    template <class T>
+    using Scratch = std::vector<T, JsonScratchAllocator<T>>;
+
     Content& content_;
+    // The document and the working lists of the load; its blocks come from, and go back to, the
+    // content's pool, so that the next load of a like size finds its memory in place.
     JsonArena arena_;
     // All of the document is in arena_, which drops it in one go: its values are never destroyed one
     // by one (for a large scene that walk over cold memory cost as much as reading it).
@@ -77,9 +82,11 @@ private:
         ContentJson json_;
     };
     JsonIdTable ids_;
-    std::vector<Pending> pending_;
-    std::string pendingPaths_; // the paths of pending_, one after another: no string for each
-    std::vector<Entity*> built_;
+    Scratch<Pending> pending_;
+    // The paths of pending_, one after another: no string for each.
+    std::basic_string<char, std::char_traits<char>, JsonScratchAllocator<char>> pendingPaths_;
+    Scratch<Entity*> built_;
+    Scene* scene_ = nullptr; // the scene whose entities are being built, if any
 };
 
 } // namespace Engine

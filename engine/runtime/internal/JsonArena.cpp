@@ -5,18 +5,22 @@
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <utility>
 
 namespace Engine {
 
 thread_local JsonArena* JsonArena::current_ = nullptr;
 
-JsonArena::JsonArena() : outer_(current_) {
+JsonArena::JsonArena(JsonBlockPool* pool) : pool_(pool), outer_(current_) {
     current_ = this;
 }
 
 JsonArena::~JsonArena() {
     assert(current_ == this && "content arenas end in the reverse order of their start");
     current_ = outer_;
+    if (pool_)
+        for (Block& block : blocks_)
+            pool_->Give(std::move(block));
 }
 
 void* JsonArena::Allocate(size_t bytes, size_t alignment) {
@@ -39,10 +43,15 @@ void* JsonArena::Take(size_t bytes, size_t alignment) {
     if (!next_ || static_cast<size_t>(end_ - next_) < padding(next_) + bytes) {
         const size_t grown =
             blocks_.empty() ? kFirstBlockSize : std::min(blocks_.back().size * 2, kLargestBlockSize);
-        const size_t size = std::max(grown, bytes + alignment);
-        blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+        const size_t needed = bytes + alignment;
+        if (pool_) {
+            blocks_.push_back(pool_->Take(needed, grown));
+        } else {
+            const size_t size = std::max(grown, needed);
+            blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+        }
         next_ = blocks_.back().memory.get();
-        end_ = next_ + size;
+        end_ = next_ + blocks_.back().size;
     }
     std::byte* start = next_ + padding(next_);
     next_ = start + bytes;

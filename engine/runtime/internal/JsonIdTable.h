@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/runtime/internal/JsonArena.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,32 +12,46 @@ namespace Engine {
 class Object;
 
 /// The objects of one content file by the ids it gives them. The table keeps views of the ids, so the
-/// text they point into (the file's document) must outlive it. One flat array, no node per id: a large
-/// scene adds tens of thousands of ids in one load.
+/// text they point into (the file's document) must outlive it. A large scene adds tens of thousands of
+/// ids in one load, at places all over the table: the table itself is a flat array of small slots
+/// (hash and entry number) so that it stays in the caches as long as it can, and the ids with their
+/// objects are one list in the order they came.
 class JsonIdTable {
 public:
+    /// Memory from `arena` when given (it must outlive the table), else from the heap.
+    explicit JsonIdTable(JsonArena* arena = nullptr);
+
     /// Room for `count` ids without growing.
     void Reserve(size_t count);
+    /// The hash of an id, for Prefetch and Add: hashing once serves both.
+    [[nodiscard]] static size_t Hash(std::string_view id);
     /// Adds `id` for `object` (never null); false, with nothing changed, when the id is taken already.
-    bool Add(std::string_view id, Object* object);
+    bool Add(std::string_view id, Object* object) { return Add(id, Hash(id), object); }
+    /// Add with the id's Hash.
+    bool Add(std::string_view id, size_t hash, Object* object);
     /// The object with `id`, or null.
     [[nodiscard]] Object* Find(std::string_view id) const;
-    /// Starts loading the memory where `id` belongs, for an Add or Find of it soon after.
-    void Prefetch(std::string_view id) const;
+    /// Starts loading the memory where the id of `hash` belongs, for an Add or Find of it soon after.
+    void Prefetch(size_t hash) const;
 
 private:
+    struct Entry {
+        const char* text;
+        size_t size;
+        Object* object;
+    };
+    // The low 32 bits of the hash (tables stay below 2^32 slots, so they place the slot and compare
+    // first), and 1 + the index of the entry; 0 marks a free slot.
     struct Slot {
-        size_t hash = 0;
-        const char* text = nullptr;
-        size_t size = 0;
-        Object* object = nullptr; // null: the slot is free
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0;
     };
 
-    [[nodiscard]] size_t SlotOf(std::string_view id, size_t hash) const;
+    [[nodiscard]] size_t SlotOf(std::string_view id, std::uint32_t hash) const;
     void Rehash(size_t capacity);
 
-    std::vector<Slot> slots_; // a power of two long, at most half full
-    size_t count_ = 0;
+    std::vector<Slot, JsonScratchAllocator<Slot>> slots_; // a power of two long, at most half full
+    std::vector<Entry, JsonScratchAllocator<Entry>> entries_;
 };
 
 } // namespace Engine
