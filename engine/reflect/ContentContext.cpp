@@ -1,5 +1,8 @@
 #include "engine/reflect/ContentContext.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace Engine {
 
 std::string ContentError::ToString() const {
@@ -8,6 +11,11 @@ std::string ContentError::ToString() const {
 
 void LoadContext::Error(std::string message) {
     errors_.push_back(ContentError{file_, path_, std::move(message)});
+}
+
+void LoadContext::ErrorAt(size_t index, std::string path, std::string message) {
+    errors_.insert(errors_.begin() + static_cast<std::ptrdiff_t>(std::min(index, errors_.size())),
+                   ContentError{file_, std::move(path), std::move(message)});
 }
 
 std::string LoadContext::CurrentPath() const {

@@ -56,6 +56,8 @@ protected:
     [[nodiscard]] std::string_view pathView() const { return path_; }
     /// Replaces the current JSON path, reusing the memory of the previous one.
     void SetPath(std::string_view path) { path_.assign(path); }
+    /// Reports a problem found late (at `path`) where it belongs: before the errors from `index` on.
+    void ErrorAt(size_t index, std::string path, std::string message);
     /// Replaces the current JSON path and returns the previous one.
     std::string SwapPath(std::string path) {
         std::swap(path, path_);

@@ -157,12 +157,6 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
             Error("unknown member '" + CopyText(key) + "' of an entity");
         }
     }
-    // The id's slot is a cache miss in a large scene: fetch it while the entity is made.
-    size_t idHash = 0;
-    if (members.id && members.id->is_string()) {
-        idHash = JsonIdTable::Hash(members.id->get_ref<const ContentString&>());
-        ids_.Prefetch(idHash);
-    }
     const ProjectSettings& project = content_.project();
     std::string name = "GameObject";
     if (members.name) {
@@ -225,8 +219,8 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
         LoadContext::Scope scope(*this, "id");
         if (!id->is_string())
             Error("an id is a string, found " + detail::JsonKind(*id));
-        else if (!ids_.Add(id->get_ref<const ContentString&>(), idHash, entity))
-            Error("duplicate id '" + CopyText(id->get_ref<const ContentString&>()) + "'");
+        else
+            QueueId(id->get_ref<const ContentString&>(), *entity);
     }
     if (const Json* tag = members.tag) {
         LoadContext::Scope scope(*this, "tag");
@@ -303,8 +297,8 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
                 LoadContext::Scope idScope(*this, "id");
                 if (!id->is_string())
                     Error("an id is a string, found " + detail::JsonKind(*id));
-                else if (!ids_.Add(id->get_ref<const ContentString&>(), component))
-                    Error("duplicate id '" + CopyText(id->get_ref<const ContentString&>()) + "'");
+                else
+                    QueueId(id->get_ref<const ContentString&>(), *component);
             }
             AddPending(c, *component, *type, kComponentKeys);
         }
@@ -328,6 +322,35 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
     return entity;
 }
 
+void ContentLoader::QueueId(std::string_view id, Object& object) {
+    if (queuedCount_ == kQueuedIds) AddOldestId();
+    QueuedId& queued = queuedIds_[(queuedFirst_ + queuedCount_) % kQueuedIds];
+    ++queuedCount_;
+    queued.id = id;
+    queued.hash = JsonIdTable::Hash(id);
+    queued.object = &object;
+    queued.errorsBefore = errors().size();
+    queued.lateBefore = lateErrors_;
+    queued.path.assign(pathView());
+    ids_.Prefetch(queued.hash);
+}
+
+void ContentLoader::AddOldestId() {
+    QueuedId& queued = queuedIds_[queuedFirst_];
+    queuedFirst_ = (queuedFirst_ + 1) % kQueuedIds;
+    --queuedCount_;
+    if (ids_.Add(queued.id, queued.hash, queued.object)) return;
+    // Before the errors reported since it was read, after those of ids ahead of it in the queue.
+    ErrorAt(queued.errorsBefore + (lateErrors_ - queued.lateBefore), std::move(queued.path),
+            "duplicate id '" + CopyText(queued.id) + "'");
+    ++lateErrors_;
+}
+
+void ContentLoader::AddQueuedIds() {
+    while (queuedCount_ > 0)
+        AddOldestId();
+}
+
 void ContentLoader::AddPending(const ContentJson& json, Object& object, const TypeInfo& type,
                                std::span<const std::string_view> reserved) {
     const std::string_view path = pathView();
@@ -337,6 +360,7 @@ void ContentLoader::AddPending(const ContentJson& json, Object& object, const Ty
 
 void ContentLoader::LoadPendingFields() {
     // Every object of the file exists now, so references by id resolve in any order.
+    AddQueuedIds();
     const std::string outer = CurrentPath();
     for (const Pending& p : pending_) {
         SetPath(std::string_view(pendingPaths_).substr(p.pathStart, p.pathSize));

@@ -4,6 +4,7 @@
 #include "engine/runtime/internal/JsonIdTable.h"
 #include "engine/runtime/internal/JsonLoadContext.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -61,6 +62,24 @@ private:
         std::span<const std::string_view> reserved; // static lists
     };
 
+    // An id on its way into ids_. Its slot there is a cache miss in a large scene, so ids wait in a
+    // short queue: the slot is asked for when the id is read and has arrived when the id goes in. A
+    // repeated id is still reported at its own path and in its place among the errors.
+    struct QueuedId {
+        std::string_view id;
+        size_t hash;
+        Object* object;
+        size_t errorsBefore; // errors when it was read
+        size_t lateBefore;   // lateErrors_ then
+        std::string path;
+    };
+    static constexpr size_t kQueuedIds = 8;
+
+    /// Queues `id` of `object`, adding the oldest queued id when the queue is full.
+    void QueueId(std::string_view id, Object& object);
+    /// Adds the queued ids, oldest first.
+    void AddQueuedIds();
+    void AddOldestId();
     /// Keeps `object` for reading its fields once every object of the file exists.
     void AddPending(const ContentJson& json, Object& object, const TypeInfo& type,
                     std::span<const std::string_view> reserved);
@@ -86,6 +105,10 @@ private:
     // The paths of pending_, one after another: no string for each.
     std::basic_string<char, std::char_traits<char>, JsonScratchAllocator<char>> pendingPaths_;
     Scratch<Entity*> built_;
+    std::array<QueuedId, kQueuedIds> queuedIds_;
+    size_t queuedFirst_ = 0;
+    size_t queuedCount_ = 0;
+    size_t lateErrors_ = 0;  // repeated ids reported when they left the queue
     Scene* scene_ = nullptr; // the scene whose entities are being built, if any
 };
 
