@@ -325,6 +325,35 @@ TEST_F(BrokenContentTest, ATemplateAndAnAssetMayReferToEachOtherFromEitherSide) 
     }
 }
 
+// Ids go into the file's table a few entities after they are read; a repeated one is still reported
+// at its own path, in reading order among the other errors, and before the errors of the field pass.
+TEST_F(BrokenContentTest, RepeatedIdsAreReportedInReadingOrder) {
+    std::string scene = R"({"entities": [)";
+    for (int i = 0; i < 30; ++i) {
+        std::string entity = R"({"id": "e)" + std::to_string(i) + R"("})";
+        if (i == 2) entity = R"({"id": "e2", "components": [{"type": "Tests.Part", "nope": 1}]})";
+        if (i == 12) entity = R"({"id": "e0"})";
+        if (i == 13) entity = R"({"id": "e13", "bogus": 1})";
+        if (i == 14)
+            entity = R"({"id": "e14", "tag": "Nope", "components": [{"type": "Tests.Part", "id": "e1"}]})";
+        if (i == 20 || i == 21) entity = R"({"id": "d"})";
+        scene += (i ? "," : "") + entity;
+    }
+    const std::string file = "scenes/Ids.scene.json";
+    std::vector<std::string> found;
+    for (const ContentError& e : CheckFolder({{file, scene + "]}"}}))
+        if (e.file == file) found.push_back(e.path + ": " + e.message);
+    const std::vector<std::string> expected = {
+        "$.entities[12].id: duplicate id 'e0'",
+        "$.entities[13].bogus: unknown member 'bogus' of an entity",
+        "$.entities[14].tag: unknown tag 'Nope' (add it to the tags of project.json)",
+        "$.entities[14].components[0].id: duplicate id 'e1'",
+        "$.entities[21].id: duplicate id 'd'",
+        "$.entities[2].components[0].nope: unknown field 'nope' of Tests.Part",
+    };
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(BrokenContentTest, EntitiesNestedToTheLimitLoadRunAndUnload) {
     CheckFolder({{"scenes/Deep.scene.json", NestedScene(1000)}});
     ASSERT_TRUE(runtime().LoadScene("Deep"));
