@@ -3,7 +3,6 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
-#include "engine/core/internal/Lifecycle.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/internal/FieldCodec.h"
@@ -328,11 +327,11 @@ void ContentLoader::QueueId(std::string_view id, Object& object) {
     ++queuedCount_;
     queued.id = id;
     queued.hash = JsonIdTable::Hash(id);
+    __builtin_prefetch(ids_.SlotAddress(queued.hash));
     queued.object = &object;
     queued.errorsBefore = errors().size();
     queued.lateBefore = lateErrors_;
     queued.path.assign(pathView());
-    ids_.Prefetch(queued.hash);
 }
 
 void ContentLoader::AddOldestId() {
@@ -372,12 +371,17 @@ void ContentLoader::LoadPendingFields() {
 }
 
 void ContentLoader::ValidateAll() {
-    for (size_t i = 0; i < built_.size(); ++i) {
-        Lifecycle::PrefetchAhead(i, built_);
-        // OnValidate does little, so the components asked for one entity ahead would not arrive in
-        // time: ask for those two ahead (their list was asked for two steps ago).
-        if (i + 2 < built_.size())
-            for (const auto& component : built_[i + 2]->components_)
+    // The objects of a large scene have gone cold since they were built, and OnValidate does little
+    // with each: ask for an entity, then its component list, then its components, four entities apart.
+    // The prefetches are written out here because the compiler drops calls to a function that does
+    // nothing but prefetch.
+    constexpr size_t kStep = 4;
+    const size_t count = built_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 * kStep < count) __builtin_prefetch(&built_[i + 3 * kStep]->components_);
+        if (i + 2 * kStep < count) __builtin_prefetch(built_[i + 2 * kStep]->components_.data());
+        if (i + kStep < count)
+            for (const auto& component : built_[i + kStep]->components_)
                 __builtin_prefetch(component.get());
         for (auto& component : built_[i]->components_)
             component->OnValidate();

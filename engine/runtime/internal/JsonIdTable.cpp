@@ -33,10 +33,6 @@ Object* JsonIdTable::Find(std::string_view id) const {
     return slot.entry ? entries_[slot.entry - 1].object : nullptr;
 }
 
-void JsonIdTable::Prefetch(size_t hash) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::uint32_t>(hash) & (slots_.size() - 1)]);
-}
-
 // The slot holding `id`, or the free slot where it belongs (linear probing; the table is never full).
 size_t JsonIdTable::SlotOf(std::string_view id, std::uint32_t hash) const {
     const size_t mask = slots_.size() - 1;

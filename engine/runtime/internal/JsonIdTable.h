@@ -31,8 +31,12 @@ public:
     bool Add(std::string_view id, size_t hash, Object* object);
     /// The object with `id`, or null.
     [[nodiscard]] Object* Find(std::string_view id) const;
-    /// Starts loading the memory where the id of `hash` belongs, for an Add or Find of it soon after.
-    void Prefetch(size_t hash) const;
+    /// The memory an Add or Find of the id of `hash` reads first (null while the table is empty), for
+    /// the caller to prefetch: a function that only prefetches may be dropped by the compiler as one
+    /// without effect.
+    [[nodiscard]] const void* SlotAddress(size_t hash) const {
+        return slots_.empty() ? nullptr : &slots_[static_cast<std::uint32_t>(hash) & (slots_.size() - 1)];
+    }
 
 private:
     struct Entry {
