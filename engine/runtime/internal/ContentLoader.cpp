@@ -8,6 +8,7 @@
 #include "engine/runtime/internal/FieldCodec.h"
 #include "engine/runtime/internal/StrictJson.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +53,16 @@ const Json* Member(const Json& object, std::string_view key) {
     return it == members.end() ? nullptr : &it->second;
 }
 } // namespace
+
+// The values of a document are in its arena in the order they were read, so the members of an object
+// lie from the object up to the next object read after it; when that is not so, or far, its first lines.
+ContentLoader::Span ContentLoader::SpanOf(const ContentJson* json, const ContentJson* next, size_t most) {
+    const auto* from = reinterpret_cast<const char*>(json->get_ptr<const Json::object_t*>());
+    const auto* to = reinterpret_cast<const char*>(next->get_ptr<const Json::object_t*>());
+    if (!from) return {};
+    if (!to || to <= from || static_cast<size_t>(to - from) > most) to = from + kFirstBytes;
+    return {from, to};
+}
 
 ContentLoader::ContentLoader(Content& content, std::string file)
     : JsonLoadContext(std::move(file)), content_(content), arena_(content.blocks_.get()), json_(),
@@ -361,7 +372,19 @@ void ContentLoader::LoadPendingFields() {
     // Every object of the file exists now, so references by id resolve in any order.
     AddQueuedIds();
     const std::string outer = CurrentPath();
-    for (const Pending& p : pending_) {
+    const size_t count = pending_.size();
+    for (size_t k = 0; k < count; ++k) {
+        // As in the build, in two steps: the values that hold the objects, then the objects' members
+        // and the objects they are read into.
+        if (k + 2 * kPendingAhead < count) __builtin_prefetch(pending_[k + 2 * kPendingAhead].json);
+        if (k + kPendingAhead + 1 < count) {
+            const Pending& ahead = pending_[k + kPendingAhead];
+            const Span span = SpanOf(ahead.json, pending_[k + kPendingAhead + 1].json, kPendingBytes);
+            for (const char* line = span.from; line < span.to; line += 64)
+                __builtin_prefetch(line);
+            __builtin_prefetch(ahead.object);
+        }
+        const Pending& p = pending_[k];
         SetPath(std::string_view(pendingPaths_).substr(p.pathStart, p.pathSize));
         LoadFields(*p.json, *p.type, *p.object, p.reserved);
     }
@@ -417,6 +440,11 @@ bool ContentLoader::LoadScene(Scene& scene) {
     ids_.Reserve(list.size());
     scene_ = &scene;
     for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kRootsAhead + 1 < list.size()) {
+            const Span span = SpanOf(&list[i + kRootsAhead], &list[i + kRootsAhead + 1], kRootBytes);
+            for (const char* line = span.from; line < span.to; line += 64)
+                __builtin_prefetch(line);
+        }
         LoadContext::Scope item(*this, i);
         if (Entity* root = BuildEntity(list[i], nullptr, 1)) scene.roots_.emplace_back(root);
     }

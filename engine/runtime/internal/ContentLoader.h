@@ -74,6 +74,21 @@ private:
         std::string path;
     };
     static constexpr size_t kQueuedIds = 8;
+    // The document of a large scene has left the caches by the time it is built, and again by the
+    // time the fields are read: both walks ask for the objects some steps ahead, at most this much of
+    // each (or the first bytes when an object's extent is unclear).
+    struct Span {
+        const char* from = nullptr;
+        const char* to = nullptr;
+    };
+    static constexpr size_t kRootsAhead = 4;
+    static constexpr size_t kRootBytes = 4096;
+    static constexpr size_t kPendingAhead = 4;
+    static constexpr size_t kPendingBytes = 1024;
+    static constexpr size_t kFirstBytes = 256;
+
+    /// The memory of the object `json`, read just before `next` (empty when `json` is no object).
+    static Span SpanOf(const ContentJson* json, const ContentJson* next, size_t most);
 
     /// Queues `id` of `object`, adding the oldest queued id when the queue is full.
     void QueueId(std::string_view id, Object& object);
