@@ -53,4 +53,30 @@ TEST(JsonArenaTest, DocumentsOutsideAnArenaUseTheHeap) {
     EXPECT_EQ(heap.size(), 3u);
 }
 
+// Loads that share a pool take back the blocks of those that ended; a load nested in another takes
+// them too, and neither document loses a value (the sanitizer build poisons kept blocks).
+TEST(JsonArenaTest, LoadsTakeBackTheBlocksOfEndedLoads) {
+    Engine::JsonBlockPool pool;
+    {
+        JsonArena first(&pool);
+        ContentJson document = Document(1000);
+    }
+    const size_t kept = pool.keptBytes();
+    EXPECT_GT(kept, 0u);
+    {
+        JsonArena outer(&pool);
+        ContentJson document = Document(500);
+        {
+            JsonArena inner(&pool);
+            ContentJson nested = Document(1000);
+            EXPECT_EQ(nested[(kLong + "999").c_str()][2]["k"], kLong);
+        }
+        ContentJson more = Document(500); // in blocks the nested load gave back
+        EXPECT_EQ(document.size(), 500u);
+        EXPECT_EQ(document[(kLong + "499").c_str()][2]["k"], kLong);
+        EXPECT_EQ(more[(kLong + "0").c_str()][1], kLong);
+    }
+    EXPECT_GE(pool.keptBytes(), kept);
+}
+
 } // namespace

@@ -16,15 +16,19 @@ Object* Fake(size_t i) {
 
 TEST(JsonIdTableTest, EveryIdIsFoundAfterTheTableGrowsManyTimes) {
     // Ids that share long prefixes and differ only at the end, added without a reserve, so the table
-    // rehashes from its smallest size while views of the first ids are still held.
+    // rehashes from its smallest size while views of the first ids are still held; on the heap and in
+    // an arena (where the old tables stay until the arena ends).
     std::vector<std::string> ids;
     for (size_t i = 0; i < 5000; ++i)
         ids.push_back("entity-with-a-long-shared-prefix-" + std::to_string(i));
-    JsonIdTable table;
-    for (size_t i = 0; i < ids.size(); ++i)
-        ASSERT_TRUE(table.Add(ids[i], Fake(i))) << ids[i];
-    for (size_t i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(table.Find(ids[i]), Fake(i)) << ids[i];
+    Engine::JsonArena arena;
+    for (Engine::JsonArena* memory : {static_cast<Engine::JsonArena*>(nullptr), &arena}) {
+        JsonIdTable table(memory);
+        for (size_t i = 0; i < ids.size(); ++i)
+            ASSERT_TRUE(table.Add(ids[i], Fake(i))) << ids[i];
+        for (size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(table.Find(ids[i]), Fake(i)) << ids[i];
+    }
 }
 
 TEST(JsonIdTableTest, ARepeatedIdIsRefusedAndKeepsTheFirstObject) {
