@@ -57,12 +57,23 @@ std::string Object::ToString() const {
     return text;
 }
 
+namespace {
+constexpr size_t kAcquireAhead = 16;
+} // namespace
+
 std::vector<HandleTable::Slot> HandleTable::slots_(1);
 std::vector<uint32_t> HandleTable::free_;
 
 uint32_t HandleTable::Acquire(Object* object, uint32_t& generation) {
     uint32_t index;
     if (!free_.empty()) {
+        // A load takes a whole freed scene's slots one after another, long after they were freed: fetch
+        // the free list a line ahead, and the slot it will hand out some objects from now.
+        const size_t count = free_.size();
+        if (count > kAcquireAhead) {
+            __builtin_prefetch(&slots_[free_[count - kAcquireAhead]], 1);
+            if (count > 2 * kAcquireAhead) __builtin_prefetch(&free_[count - 2 * kAcquireAhead]);
+        }
         index = free_.back();
         free_.pop_back();
     } else {

@@ -406,7 +406,7 @@ void Runtime::CollectGarbage() {
     auto sweep = [this](auto& list) {
         size_t kept = 0;
         for (size_t i = 0; i < list.size(); ++i) {
-            if (i + kSweepAhead < list.size()) __builtin_prefetch(list[i + kSweepAhead].get());
+            if (i + kSweepAhead < list.size()) ObjectLifetime::Prefetch(list[i + kSweepAhead].get());
             if (list[i]->IsRetired())
                 graveyard_.push_back(std::move(list[i]));
             else if (kept++ != i)

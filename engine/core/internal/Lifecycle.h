@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Entity.h"
+#include "engine/object/Object.h"
+#include "engine/object/internal/HandleTable.h"
 
 #include <cstddef>
 #include <memory>
@@ -60,12 +62,14 @@ void Lifecycle::PrefetchAhead(std::size_t index, const List& list) {
     }
     // A short component list is held inside the entity, which has arrived by now; a longer one is a
     // block of its own, fetched here and read one step before the walk gets there.
+    // The entity's handle slot: those of its transform and components were taken beside it.
     if (const Entity* near = at(index + kNear)) {
-        __builtin_prefetch(near->transform_.get());
+        HandleTable::Prefetch(near->handleIndex());
+        ObjectLifetime::Prefetch(near->transform_.get());
         if (near->components_.IsInline())
             for (const auto& component : near->components_) {
-                __builtin_prefetch(component.get());      // its virtual table pointer
-                __builtin_prefetch(&component->enabled_); // and its lifecycle flags, often a line further
+                ObjectLifetime::Prefetch(component.get());
+                __builtin_prefetch(&component->enabled_); // its lifecycle flags, often a line further
             }
         else
             __builtin_prefetch(near->components_.data());
