@@ -75,8 +75,9 @@ public:
     static void MarkDestroyRequested(Object& object) { object.destroyRequested_ = true; }
     static void ReleaseHandle(Object& object);
     /// For walks over many objects: asks the memory system for the object's table pointer, handle and
-    /// flags (usually one line; two when a block does not start on a line).
-    static void Prefetch(const Object* object) {
+    /// flags (usually one line; two when a block does not start on a line). Always inlined: the
+    /// compiler drops calls to a function that does nothing but prefetch.
+    [[gnu::always_inline]] static void Prefetch(const Object* object) {
         __builtin_prefetch(object);
         __builtin_prefetch(&object->handleReleased_);
     }

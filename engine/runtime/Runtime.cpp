@@ -29,12 +29,13 @@ constexpr size_t kFreeOwnedAhead = 4;
 constexpr size_t kStartPrefetchFrom = 1024;
 constexpr size_t kStartSlotAhead = 32;
 constexpr size_t kStartAhead = 16;
-// The first two lines of an object hold what its destructor reads.
-void PrefetchObject(const Object* object) {
+// The first two lines of an object hold what its destructor reads. The helpers are always inlined:
+// the compiler drops calls to a function that does nothing but prefetch.
+[[gnu::always_inline]] inline void PrefetchObject(const Object* object) {
     __builtin_prefetch(object);
     __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
 }
-void PrefetchWhole(const void* object, size_t bytes) {
+[[gnu::always_inline]] inline void PrefetchWhole(const void* object, size_t bytes) {
     for (size_t line = 0; line < bytes; line += 64)
         __builtin_prefetch(static_cast<const char*>(object) + line);
 }

@@ -28,8 +28,9 @@ public:
     /// walk goes): asks the memory system for the entity a few steps ahead, then for the transform and
     /// component list of a nearer one, then for the components of the next, so that each entity's data
     /// has arrived by the time the walk reaches it.
+    /// Always inlined: the compiler drops calls to a function that does nothing but prefetch.
     template <class List>
-    static void PrefetchAhead(std::size_t index, const List& list);
+    [[gnu::always_inline]] static void PrefetchAhead(std::size_t index, const List& list);
 
     /// Nested depth of engine walks; sweeps of destroyed objects wait until it returns to 0.
     class BusyScope {
@@ -50,7 +51,7 @@ private:
 };
 
 template <class List>
-void Lifecycle::PrefetchAhead(std::size_t index, const List& list) {
+[[gnu::always_inline]] inline void Lifecycle::PrefetchAhead(std::size_t index, const List& list) {
     constexpr std::size_t kFar = 8, kNear = 4, kNext = 1;
     const auto at = [&list](std::size_t i) -> const Entity* {
         return i < list.size() ? std::to_address(list[i]) : nullptr;

@@ -27,8 +27,9 @@ public:
         return slot.generation == generation ? slot.object : nullptr;
     }
 
-    /// Asks the memory system for the slot at `index`, for walks over many handles.
-    static void Prefetch(uint32_t index) {
+    /// Asks the memory system for the slot at `index`, for walks over many handles (always inlined,
+    /// see ObjectLifetime::Prefetch).
+    [[gnu::always_inline]] static void Prefetch(uint32_t index) {
         if (index < slots_.size()) __builtin_prefetch(&slots_[index]);
     }
 
