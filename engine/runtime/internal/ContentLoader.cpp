@@ -230,7 +230,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
         if (!id->is_string())
             Error("an id is a string, found " + detail::JsonKind(*id));
         else
-            QueueId(id->get_ref<const ContentString&>(), *entity);
+            AddId(id->get_ref<const ContentString&>(), *entity);
     }
     if (const Json* tag = members.tag) {
         LoadContext::Scope scope(*this, "tag");
@@ -308,7 +308,7 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
                 if (!id->is_string())
                     Error("an id is a string, found " + detail::JsonKind(*id));
                 else
-                    QueueId(id->get_ref<const ContentString&>(), *component);
+                    AddId(id->get_ref<const ContentString&>(), *component);
             }
             AddPending(c, *component, *type, kComponentKeys);
         }
@@ -332,7 +332,11 @@ Entity* ContentLoader::BuildEntity(const ContentJson& json, Entity* parent, size
     return entity;
 }
 
-void ContentLoader::QueueId(std::string_view id, Object& object) {
+void ContentLoader::AddId(std::string_view id, Object& object) {
+    if (!large_) {
+        if (!ids_.Add(id, &object)) Error("duplicate id '" + CopyText(id) + "'");
+        return;
+    }
     if (queuedCount_ == kQueuedIds) AddOldestId();
     QueuedId& queued = queuedIds_[(queuedFirst_ + queuedCount_) % kQueuedIds];
     ++queuedCount_;
@@ -376,8 +380,8 @@ void ContentLoader::LoadPendingFields() {
     for (size_t k = 0; k < count; ++k) {
         // As in the build, in two steps: the values that hold the objects, then the objects' members
         // and the objects they are read into.
-        if (k + 2 * kPendingAhead < count) __builtin_prefetch(pending_[k + 2 * kPendingAhead].json);
-        if (k + kPendingAhead + 1 < count) {
+        if (large_ && k + 2 * kPendingAhead < count) __builtin_prefetch(pending_[k + 2 * kPendingAhead].json);
+        if (large_ && k + kPendingAhead + 1 < count) {
             const Pending& ahead = pending_[k + kPendingAhead];
             const Span span = SpanOf(ahead.json, pending_[k + kPendingAhead + 1].json, kPendingBytes);
             for (const char* line = span.from; line < span.to; line += 64)
@@ -401,9 +405,9 @@ void ContentLoader::ValidateAll() {
     constexpr size_t kStep = 4;
     const size_t count = built_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 3 * kStep < count) __builtin_prefetch(&built_[i + 3 * kStep]->components_);
-        if (i + 2 * kStep < count) __builtin_prefetch(built_[i + 2 * kStep]->components_.data());
-        if (i + kStep < count)
+        if (large_ && i + 3 * kStep < count) __builtin_prefetch(&built_[i + 3 * kStep]->components_);
+        if (large_ && i + 2 * kStep < count) __builtin_prefetch(built_[i + 2 * kStep]->components_.data());
+        if (large_ && i + kStep < count)
             for (const auto& component : built_[i + kStep]->components_)
                 __builtin_prefetch(component.get());
         for (auto& component : built_[i]->components_)
@@ -439,8 +443,9 @@ bool ContentLoader::LoadScene(Scene& scene) {
     pending_.reserve(2 * list.size());
     ids_.Reserve(list.size());
     scene_ = &scene;
+    large_ = list.size() >= kLargeScene;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (i + kRootsAhead + 1 < list.size()) {
+        if (large_ && i + kRootsAhead + 1 < list.size()) {
             const Span span = SpanOf(&list[i + kRootsAhead], &list[i + kRootsAhead + 1], kRootBytes);
             for (const char* line = span.from; line < span.to; line += 64)
                 __builtin_prefetch(line);

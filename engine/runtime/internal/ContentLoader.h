@@ -62,7 +62,7 @@ private:
         std::span<const std::string_view> reserved; // static lists
     };
 
-    // An id on its way into ids_. Its slot there is a cache miss in a large scene, so ids wait in a
+    // An id on its way into ids_. Its slot there is a cache miss in a large scene, so there ids wait in a
     // short queue: the slot is asked for when the id is read and has arrived when the id goes in. A
     // repeated id is still reported at its own path and in its place among the errors.
     struct QueuedId {
@@ -76,7 +76,9 @@ private:
     static constexpr size_t kQueuedIds = 8;
     // The document of a large scene has left the caches by the time it is built, and again by the
     // time the fields are read: both walks ask for the objects some steps ahead, at most this much of
-    // each (or the first bytes when an object's extent is unclear).
+    // each (or the first bytes when an object's extent is unclear). A scene is large from this many
+    // roots on; below it all of a load stays in the caches and fetching ahead would only cost.
+    static constexpr size_t kLargeScene = 4096;
     struct Span {
         const char* from = nullptr;
         const char* to = nullptr;
@@ -90,8 +92,9 @@ private:
     /// The memory of the object `json`, read just before `next` (empty when `json` is no object).
     static Span SpanOf(const ContentJson* json, const ContentJson* next, size_t most);
 
-    /// Queues `id` of `object`, adding the oldest queued id when the queue is full.
-    void QueueId(std::string_view id, Object& object);
+    /// Adds `id` of `object` to ids_, at once in a small file; in a large scene it is queued, and the
+    /// oldest queued id is added when the queue is full.
+    void AddId(std::string_view id, Object& object);
     /// Adds the queued ids, oldest first.
     void AddQueuedIds();
     void AddOldestId();
@@ -125,6 +128,7 @@ private:
     size_t queuedCount_ = 0;
     size_t lateErrors_ = 0;  // repeated ids reported when they left the queue
     Scene* scene_ = nullptr; // the scene whose entities are being built, if any
+    bool large_ = false;     // a scene of kLargeScene roots or more
 };
 
 } // namespace Engine

@@ -94,6 +94,9 @@ protected:
         TypeRegistry::Instance().Register<Part>("Tests.Part");
     }
 
+    // The errors of a scene of `count` entities with repeated ids among other errors.
+    void CheckIds(int count);
+
     // Checks a content folder made of `files` (a default project and an empty main scene unless given).
     std::vector<ContentError> CheckFolder(const std::vector<File>& files) {
         dir_ = std::make_unique<TempDir>();
@@ -325,11 +328,19 @@ TEST_F(BrokenContentTest, ATemplateAndAnAssetMayReferToEachOtherFromEitherSide) 
     }
 }
 
-// Ids go into the file's table a few entities after they are read; a repeated one is still reported
-// at its own path, in reading order among the other errors, and before the errors of the field pass.
+// A repeated id is reported at its own path, in reading order among the other errors, and before the
+// errors of the field pass; also in a large scene, whose ids go into the table a few entities after
+// they are read.
 TEST_F(BrokenContentTest, RepeatedIdsAreReportedInReadingOrder) {
+    for (int count : {30, 5000}) {
+        SCOPED_TRACE(count);
+        CheckIds(count);
+    }
+}
+
+void BrokenContentTest::CheckIds(int count) {
     std::string scene = R"({"entities": [)";
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::string entity = R"({"id": "e)" + std::to_string(i) + R"("})";
         if (i == 2) entity = R"({"id": "e2", "components": [{"type": "Tests.Part", "nope": 1}]})";
         if (i == 12) entity = R"({"id": "e0"})";
