@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/internal/Lifecycle.h"
+#include "engine/core/internal/PrefetchLines.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
@@ -29,15 +30,9 @@ constexpr size_t kFreeOwnedAhead = 4;
 constexpr size_t kStartPrefetchFrom = 1024;
 constexpr size_t kStartSlotAhead = 32;
 constexpr size_t kStartAhead = 16;
-// The first two lines of an object hold what its destructor reads. The helpers are always inlined:
-// the compiler drops calls to a function that does nothing but prefetch.
+// The first two lines of an object hold what its destructor reads (always inlined, as PrefetchLines).
 [[gnu::always_inline]] inline void PrefetchObject(const Object* object) {
-    __builtin_prefetch(object);
-    __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
-}
-[[gnu::always_inline]] inline void PrefetchWhole(const void* object, size_t bytes) {
-    for (size_t line = 0; line < bytes; line += 64)
-        __builtin_prefetch(static_cast<const char*>(object) + line);
+    PrefetchLines(object, 2 * 64);
 }
 
 Runtime* current = nullptr;
@@ -378,7 +373,7 @@ void Runtime::FreeRetired() {
     // reads, the entity first and then the transform and components it owns.
     const size_t count = graveyard_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + kFreeAhead < count) PrefetchWhole(graveyard_[i + kFreeAhead].get(), sizeof(Entity));
+        if (i + kFreeAhead < count) PrefetchLines(graveyard_[i + kFreeAhead].get(), sizeof(Entity));
         if (i + kFreeOwnedAhead < count) {
             const Object& ahead = *graveyard_[i + kFreeOwnedAhead];
             if (typeid(ahead) == typeid(Entity)) { // Entity is final: its exact type is enough

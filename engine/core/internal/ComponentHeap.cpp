@@ -1,5 +1,8 @@
 #include "engine/core/internal/ComponentHeap.h"
 
+#include "engine/core/internal/PrefetchLines.h"
+
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <new>
@@ -77,11 +80,7 @@ void* ComponentHeap::Allocate(std::size_t size, Pool pool) {
         // A scene's worth of freed blocks is cold by the time the next one is built: fetch the next
         // block now (its link, and the lines its constructor writes), so the next allocation of this
         // size does not wait for it.
-        if (sizeClass.free) {
-            const char* const next = reinterpret_cast<const char*>(sizeClass.free);
-            for (std::size_t line = 0; line < blockBytes && line < kHeapPrefetchBytes; line += 64)
-                __builtin_prefetch(next + line, 1);
-        }
+        if (sizeClass.free) PrefetchLines<true>(sizeClass.free, std::min(blockBytes, kHeapPrefetchBytes));
         return block;
     }
     if (static_cast<std::size_t>(sizeClass.end - sizeClass.next) < blockBytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Entity.h"
+#include "engine/core/internal/PrefetchLines.h"
 #include "engine/object/Object.h"
 #include "engine/object/internal/HandleTable.h"
 
@@ -56,11 +57,7 @@ template <class List>
     const auto at = [&list](std::size_t i) -> const Entity* {
         return i < list.size() ? std::to_address(list[i]) : nullptr;
     };
-    if (const Entity* far = at(index + kFar)) {
-        const char* bytes = reinterpret_cast<const char*>(far);
-        for (std::size_t line = 0; line < sizeof(Entity); line += 64)
-            __builtin_prefetch(bytes + line);
-    }
+    if (const Entity* far = at(index + kFar)) PrefetchLines(far, sizeof(Entity));
     // A short component list is held inside the entity, which has arrived by now; a longer one is a
     // block of its own, fetched here and read one step before the walk gets there.
     // The entity's handle slot: those of its transform and components were taken beside it.

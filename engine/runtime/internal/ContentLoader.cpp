@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/PrefetchLines.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Content.h"
 #include "engine/runtime/internal/FieldCodec.h"
@@ -384,8 +385,7 @@ void ContentLoader::LoadPendingFields() {
         if (large_ && k + kPendingAhead + 1 < count) {
             const Pending& ahead = pending_[k + kPendingAhead];
             const Span span = SpanOf(ahead.json, pending_[k + kPendingAhead + 1].json, kPendingBytes);
-            for (const char* line = span.from; line < span.to; line += 64)
-                __builtin_prefetch(line);
+            PrefetchLines(span.from, static_cast<size_t>(span.to - span.from));
             __builtin_prefetch(ahead.object);
         }
         const Pending& p = pending_[k];
@@ -447,8 +447,7 @@ bool ContentLoader::LoadScene(Scene& scene) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (large_ && i + kRootsAhead + 1 < list.size()) {
             const Span span = SpanOf(&list[i + kRootsAhead], &list[i + kRootsAhead + 1], kRootBytes);
-            for (const char* line = span.from; line < span.to; line += 64)
-                __builtin_prefetch(line);
+            PrefetchLines(span.from, static_cast<size_t>(span.to - span.from));
         }
         LoadContext::Scope item(*this, i);
         if (Entity* root = BuildEntity(list[i], nullptr, 1)) scene.roots_.emplace_back(root);
