@@ -1,5 +1,6 @@
 #include "engine/core/internal/ComponentHeap.h"
 
+#include "engine/core/internal/AddressSanitizer.h"
 #include "engine/core/internal/PrefetchLines.h"
 
 #include <algorithm>
@@ -7,17 +8,9 @@
 #include <mutex>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_COMPONENT_HEAP_PASS_THROUGH 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_COMPONENT_HEAP_PASS_THROUGH 1
-#endif
-#endif
-
 namespace Engine {
 
-#ifdef ENGINE_COMPONENT_HEAP_PASS_THROUGH
+#ifdef ENGINE_ADDRESS_SANITIZER
 
 void* ComponentHeap::Allocate(std::size_t size, Pool) {
     return ::operator new(size);

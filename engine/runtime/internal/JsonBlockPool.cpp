@@ -1,16 +1,11 @@
 #include "engine/runtime/internal/JsonBlockPool.h"
 
+#include "engine/core/internal/AddressSanitizer.h"
+
 #include <algorithm>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_JSON_POOL_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_JSON_POOL_POISON 1
-#endif
-#endif
-#ifdef ENGINE_JSON_POOL_POISON
+#ifdef ENGINE_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -20,13 +15,13 @@ namespace {
 // A kept block is out of bounds until it is taken again: a document read after its load ended is
 // reported as it would be had the block gone back to the heap.
 void Poison([[maybe_unused]] const JsonBlockPool::Block& block) {
-#ifdef ENGINE_JSON_POOL_POISON
+#ifdef ENGINE_ADDRESS_SANITIZER
     ASAN_POISON_MEMORY_REGION(block.memory.get(), block.size);
 #endif
 }
 
 void Unpoison([[maybe_unused]] const JsonBlockPool::Block& block) {
-#ifdef ENGINE_JSON_POOL_POISON
+#ifdef ENGINE_ADDRESS_SANITIZER
     ASAN_UNPOISON_MEMORY_REGION(block.memory.get(), block.size);
 #endif
 }
