@@ -30,6 +30,10 @@ void Collider::OnDisable() {
         if (auto* world = runtime->FindSystem<PhysicsWorld>()) world->RemoveCollider(*this);
 }
 
+void Collider::ShapeChanged() {
+    if (proxy_) PhysicsWorld::NoteShapeChange(*proxy_);
+}
+
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     if (!proxy_) return false;
     return Runtime::Current().System<PhysicsWorld>().RaycastCollider(*this, ray, hit, maxDistance);
@@ -89,6 +93,7 @@ void CapsuleCollider::OnValidate() {
                        "': direction must be 0 (x), 1 (y) or 2 (z); using 1.",
                    this);
         direction_ = 1;
+        ShapeChanged();
     }
 }
 

@@ -30,7 +30,10 @@ public:
 
     [[nodiscard]] bool isTrigger() const { return isTrigger_; }
     /// Takes effect at the next fixed step.
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        ShapeChanged();
+    }
 
     /// Walkable static ground for the navigation mesh, built when the scene loads.
     [[nodiscard]] bool navigationStatic() const { return navigationStatic_; }
@@ -55,6 +58,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Every change of what `shape()` or `isTrigger()` returns while live comes through here, so that the
+    /// physics world need not read every collider in every step to notice one.
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
@@ -70,9 +76,15 @@ class SphereCollider final : public Collider {
 public:
     [[nodiscard]] float radius() const { return radius_; }
     /// Metres (local); takes effect at the next fixed step. Negative values count as 0.
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
     [[nodiscard]] const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
 
     [[nodiscard]] ColliderShape shape() const override;
     static void Describe(TypeBuilder<SphereCollider>& t);
@@ -87,9 +99,15 @@ class BoxCollider final : public Collider {
 public:
     [[nodiscard]] const Vector3& size() const { return size_; }
     /// Metres (local); takes effect at the next fixed step.
-    void SetSize(const Vector3& size) { size_ = size; }
+    void SetSize(const Vector3& size) {
+        size_ = size;
+        ShapeChanged();
+    }
     [[nodiscard]] const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
 
     [[nodiscard]] ColliderShape shape() const override;
     static void Describe(TypeBuilder<BoxCollider>& t);
@@ -103,14 +121,26 @@ private:
 class CapsuleCollider final : public Collider {
 public:
     [[nodiscard]] float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
     [[nodiscard]] float height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeChanged();
+    }
     /// 0 x, 1 y (default), 2 z.
     [[nodiscard]] int direction() const { return direction_; }
-    void SetDirection(int direction) { direction_ = direction; }
+    void SetDirection(int direction) {
+        direction_ = direction;
+        ShapeChanged();
+    }
     [[nodiscard]] const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
 
     [[nodiscard]] ColliderShape shape() const override;
     void OnValidate() override;
@@ -124,7 +154,8 @@ private:
 };
 
 /// The heightfield of the `Terrain` on the same entity (without one it is an empty collider and says so
-/// in the log once). Terrains ignore rotation and scale.
+/// in the log once). Terrains ignore rotation and scale. Changes of the terrain's heights or size, and a
+/// terrain added or removed, take effect at the next fixed step.
 class TerrainCollider final : public Collider {
 public:
     [[nodiscard]] ColliderShape shape() const override;

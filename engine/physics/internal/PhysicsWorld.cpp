@@ -21,23 +21,20 @@ namespace Engine {
 
 // Bullet objects of one live collider. The query object is in the query world (every collider, for
 // scene queries and triggers); static solid colliders also have an object in the dynamics world;
-// colliders of a body are children of its compound shape instead.
+// colliders of a body are children of its compound shape instead. What every step's sync reads of it is
+// kept apart, in Impl::sync.
 struct alignas(64) ColliderProxy {
-    // What every step's sync reads fills the first two cache lines: 58 bytes, then the shape
-    // description (56) with the solid object.
     Collider* collider = nullptr;
     const Transform* transform = nullptr; // the collider's entity's, which it keeps for its whole life
-    uint64_t poseVersion = 0;             // the transform's hierarchyVersion() at the last pose update
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> query;
     uint32_t gridSlot = 0; // the query object's slot in Impl::grid
     Vector3 scale = Vector3::one();
     bool trigger = false;
-    bool treeStale = false; // moved since the query world's tree last took its bounds
     alignas(64) ColliderShape desc;
     std::unique_ptr<btCollisionObject> solid;
     const Entity* entity = nullptr; // the collider's, for the query filters without a trip through it
-    size_t index = 0;               // in Impl::colliders
+    size_t index = 0;               // in Impl::colliders and Impl::sync
     BodyProxy* body = nullptr;
     std::vector<float> heights; // heightfield samples in metres, kept alive for the shape
     float fieldMiddle = 0;      // heightfield: the height its shape is centred on, metres
@@ -50,9 +47,9 @@ struct alignas(64) ColliderProxy {
     };
     std::vector<FieldTile> fieldTiles;
     int fieldTilesPerSide = 0;
-    uint64_t fieldSerial = 0; // heightfield: names these samples; a rebuilt field gets a new one
-    uint32_t queryStamp = 0;  // dedups hits within one query
-    size_t staleIndex = 0;    // in Impl::treeStale
+    uint64_t fieldSerial = 0;      // heightfield: names these samples; a rebuilt field gets a new one
+    uint32_t queryStamp = 0;       // dedups hits within one query
+    PhysicsWorld* world = nullptr; // told when the collider's shape or trigger flag changes
 };
 
 struct BodyProxy {
@@ -134,18 +131,23 @@ Vector3 AbsScale(const Vector3& s) {
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 
+// The world pose of a shape whose scaled centre sits `offset` from its entity's origin.
+btTransform PoseAt(const Transform& t, const Vector3& offset) {
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    return btTransform(ToBt(rotation), ToBt(position + rotation * offset));
+}
+
 // The world pose of a collider's shape: its entity's pose, moved by the scaled centre.
 btTransform ShapePose(const ColliderProxy& p) {
     const Transform& t = *p.transform;
-    const Vector3 position = t.position();
     if (p.desc.kind == ColliderShape::Kind::Heightfield) {
         const Vector3 size = p.desc.terrain ? p.desc.terrain->size() : Vector3::zero();
         // Bullet centres a heightfield on the middle of its box; ours starts at the entity.
         return btTransform(btQuaternion::getIdentity(),
-                           ToBt(position + Vector3(size.x * 0.5f, p.fieldMiddle, size.z * 0.5f)));
+                           ToBt(t.position() + Vector3(size.x * 0.5f, p.fieldMiddle, size.z * 0.5f)));
     }
-    const Quaternion rotation = t.rotation();
-    return btTransform(ToBt(rotation), ToBt(position + rotation * Vector3::Scale(p.desc.center, p.scale)));
+    return PoseAt(t, Vector3::Scale(p.desc.center, p.scale));
 }
 
 // A heightfield's samples, size and centre height go to `p`, which keeps the samples alive for the shape.
@@ -237,6 +239,28 @@ struct PhysicsWorld::Impl {
     // the query world's tree, so moved colliders reach the tree when such a query comes, not every step.
     QueryGrid grid;
     std::vector<ColliderProxy*> treeStale;
+    /// What a step's sync reads of a live collider, one entry per collider in the order of `colliders`
+    /// (entry i is colliders[i]'s): the walk streams over this array instead of reaching into each
+    /// proxy, collider component and shape. A collider's shape and trigger flag are not read to notice
+    /// a change: its setters say so (`changed`), and only terrains, which change behind their collider's
+    /// back, are compared every step.
+    struct ColliderSync {
+        const Transform* transform = nullptr;
+        uint64_t poseVersion = 0;                // the transform's hierarchyVersion() at the last pose update
+        btCollisionObject* query = nullptr;      // a PoseLineObject
+        const btCollisionShape* shape = nullptr; // its bounds, for shapes other than spheres
+        Vector3 scale = Vector3::one();          // the lossy scale the shape was built for
+        Vector3 offset = Vector3::zero();        // the shape's centre from the entity's origin, scaled
+        float sphereExtent = 0;                  // a sphere's bounds around its centre (its margin)
+        uint32_t gridSlot = 0;
+        uint32_t staleIndex = 0; // in `treeStale`, while treeStale
+        ColliderShape::Kind kind = ColliderShape::Kind::Sphere;
+        bool changed = false;   // its shape or trigger flag may differ from what it was attached with
+        bool treeStale = false; // moved since the query world's tree last took its bounds
+        bool solid = false;     // has an object in the dynamics world
+        bool carried = false;   // belongs to a rigid body
+    };
+    std::vector<ColliderSync> sync;
     std::vector<ColliderProxy*> fields;   // live heightfields, whose samples a ray along the up axis reads
     std::vector<ColliderProxy*> triggers; // live triggers, in the order of `colliders` when not stale
     bool triggersStale = false;
@@ -285,11 +309,21 @@ struct PhysicsWorld::Impl {
         p.query->setUserPointer(&p);
         p.query->setUserIndex(kStaticTag);
         p.query->setWorldTransform(ShapePose(p));
-        p.poseVersion = c.transform().hierarchyVersion();
         queries.addCollisionObject(p.query.get());
         btVector3 lo, hi;
         p.shape->getAabb(p.query->getWorldTransform(), lo, hi);
         p.gridSlot = grid.Add(p.query.get(), p.entity, p.trigger, lo, hi);
+        ColliderSync& s = sync[p.index];
+        s = ColliderSync{};
+        s.transform = p.transform;
+        s.poseVersion = c.transform().hierarchyVersion();
+        s.query = p.query.get();
+        s.shape = p.shape.get();
+        s.scale = p.scale;
+        s.offset = Vector3::Scale(p.desc.center, p.scale);
+        s.sphereExtent = p.desc.kind == ColliderShape::Kind::Sphere ? p.shape->getMargin() : 0.0f;
+        s.gridSlot = p.gridSlot;
+        s.kind = p.desc.kind;
         if (p.gridSlot >= fieldCells.size()) fieldCells.resize(p.gridSlot + 1);
         if (p.desc.kind == ColliderShape::Kind::Heightfield) {
             p.fieldSerial = ++fieldSerials;
@@ -300,6 +334,7 @@ struct PhysicsWorld::Impl {
             triggersStale = true;
         }
         p.body = p.desc.kind == ColliderShape::Kind::Heightfield ? nullptr : FindBody(c);
+        s.carried = p.body != nullptr;
         if (p.trigger) return;
         if (p.body) {
             p.body->children.push_back(&p);
@@ -316,6 +351,7 @@ struct PhysicsWorld::Impl {
         // Static geometry is not re-bounded by every step (the world does not force all bounds); its
         // bounds follow its entity in SyncCollider, only when the entity moved.
         p.solid->setActivationState(ISLAND_SLEEPING);
+        s.solid = true;
     }
 
     void Detach(ColliderProxy& p) {
@@ -325,12 +361,12 @@ struct PhysicsWorld::Impl {
             std::erase(fields, &p);
             if (p.trigger) std::erase(triggers, &p);
         }
-        if (p.treeStale) {
+        if (ColliderSync& s = sync[p.index]; s.treeStale) {
             ColliderProxy* last = treeStale.back();
-            treeStale[p.staleIndex] = last;
-            last->staleIndex = p.staleIndex;
+            treeStale[s.staleIndex] = last;
+            sync[last->index].staleIndex = s.staleIndex;
             treeStale.pop_back();
-            p.treeStale = false;
+            s.treeStale = false;
         }
         if (p.solid) dynamics.removeCollisionObject(p.solid.get());
         if (p.body) {
@@ -376,36 +412,58 @@ struct PhysicsWorld::Impl {
         b.shapeDirty = false;
     }
 
-    void SyncCollider(ColliderProxy& p) {
-        Collider& c = *p.collider;
-        const uint64_t version = p.transform->hierarchyVersion();
-        const bool moved = version != p.poseVersion;
-        if (c.isTrigger() != p.trigger || !(c.shape() == p.desc) ||
-            (moved && !(p.transform->lossyScale() == p.scale))) {
-            Detach(p);
-            Attach(p);
+    void Reattach(ColliderProxy& p) {
+        Detach(p);
+        Attach(p);
+    }
+
+    /// Brings colliders[i] up to date with its entity's pose, and with its collider when that said its
+    /// shape or trigger flag changed.
+    void SyncCollider(size_t i) {
+        ColliderSync& s = sync[i];
+        if (s.changed || s.kind == ColliderShape::Kind::Heightfield) {
+            s.changed = false;
+            ColliderProxy& p = *colliders[i];
+            const Collider& c = *p.collider;
+            if (c.isTrigger() != p.trigger || !(c.shape() == p.desc)) {
+                Reattach(p);
+                return;
+            }
+        }
+        const uint64_t version = s.transform->hierarchyVersion();
+        if (version == s.poseVersion) return;
+        if (!(s.transform->lossyScale() == s.scale)) {
+            Reattach(*colliders[i]);
             return;
         }
-        if (!moved) return;
-        p.poseVersion = version;
-        const btTransform pose = ShapePose(p);
-        static_cast<PoseLineObject&>(*p.query).SetPose(pose);
+        s.poseVersion = version;
+        const btTransform pose = s.kind == ColliderShape::Kind::Heightfield ? ShapePose(*colliders[i])
+                                                                            : PoseAt(*s.transform, s.offset);
+        static_cast<PoseLineObject*>(s.query)->SetPose(pose);
         btVector3 lo, hi;
-        p.shape->getAabb(pose, lo, hi);
-        grid.Move(p.gridSlot, lo, hi);
-        if (!p.treeStale) {
-            p.treeStale = true;
-            p.staleIndex = treeStale.size();
-            treeStale.push_back(&p);
+        if (s.kind == ColliderShape::Kind::Sphere) {
+            // What the sphere's own bounds give: its centre, widened by its margin on every axis.
+            const btVector3 extent(s.sphereExtent, s.sphereExtent, s.sphereExtent);
+            lo = pose.getOrigin() - extent;
+            hi = pose.getOrigin() + extent;
+        } else {
+            s.shape->getAabb(pose, lo, hi);
         }
-        if (p.solid) {
+        grid.Move(s.gridSlot, lo, hi);
+        if (!s.treeStale) {
+            s.treeStale = true;
+            s.staleIndex = static_cast<uint32_t>(treeStale.size());
+            treeStale.push_back(colliders[i].get());
+        }
+        if (s.solid) {
             // Static geometry meets nothing in the dynamics world until a body is there: its pose and
             // bounds are taken when one is (FixedStep).
             if (bodies.empty()) {
                 solidBoundsStale = true;
             } else {
-                p.solid->setWorldTransform(pose);
-                dynamics.updateSingleAabb(p.solid.get());
+                btCollisionObject& solid = *colliders[i]->solid;
+                solid.setWorldTransform(pose);
+                dynamics.updateSingleAabb(&solid);
             }
         }
     }
@@ -589,7 +647,7 @@ struct PhysicsWorld::Impl {
         if (treeStale.empty()) return;
         for (ColliderProxy* p : treeStale) {
             queries.updateSingleAabb(p->query.get());
-            p->treeStale = false;
+            sync[p->index].treeStale = false;
         }
         treeStale.clear();
         btDbvt& tree = queryBroadphase.m_sets[0];
@@ -706,7 +764,9 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     proxy->entity = &collider.entity();
     proxy->transform = &collider.transform();
     proxy->index = impl_->colliders.size();
+    proxy->world = this;
     ProxySlot(collider) = proxy.get();
+    impl_->sync.emplace_back();
     impl_->Attach(*proxy);
     impl_->colliders.push_back(std::move(proxy));
 }
@@ -729,9 +789,11 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     // Swap-remove keeps removal O(1); the order stays deterministic.
     const size_t index = p->index;
     std::swap(impl_->colliders[index], impl_->colliders.back());
+    std::swap(impl_->sync[index], impl_->sync.back());
     impl_->colliders[index]->index = index;
     impl_->triggersStale = impl_->triggersStale || impl_->colliders[index]->trigger;
     impl_->colliders.pop_back();
+    impl_->sync.pop_back();
     if (impl_->unloading) return;
     for (const Ref<Collider>& other : exits)
         if (Live(other)) Deliver(*other, [&](Component& c) { c.OnTriggerExit(collider); });
@@ -763,6 +825,10 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
         }
 }
 
+void PhysicsWorld::NoteShapeChange(ColliderProxy& proxy) {
+    proxy.world->impl_->sync[proxy.index].changed = true;
+}
+
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     BodyProxy* b = ProxySlot(body);
     if (!b) return;
@@ -781,36 +847,32 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Each collider's proxy, Bullet objects, shape and transform live apart on the heap; in a large
-    // world they have left the caches since the last step. They are fetched a few colliders ahead, so
-    // that their loads overlap instead of following one another.
-    const auto& colliders = impl_->colliders;
-    const size_t count = colliders.size();
+    // The walk streams over the sync entries; what each entry points at (the transform, the query
+    // object, a shape other than a sphere) lies apart on the heap and, in a large world, has left the
+    // caches since the last step. It is fetched a few colliders ahead, so that the loads overlap instead
+    // of following one another.
+    Impl& w = *impl_;
+    const size_t count = w.sync.size();
+    const bool solidsMove = !w.bodies.empty();
     constexpr size_t kAhead = 8;
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) {
-            // The members a sync reads: the first two lines.
-            const auto* proxy = reinterpret_cast<const char*>(colliders[i + 2 * kAhead].get());
-            __builtin_prefetch(proxy);
-            __builtin_prefetch(proxy + 64);
-        }
+        if (solidsMove && i + 2 * kAhead < count) __builtin_prefetch(&w.colliders[i + 2 * kAhead]->solid);
         if (i + kAhead < count) {
-            const ColliderProxy& far = *colliders[i + kAhead];
+            const Impl::ColliderSync& far = w.sync[i + kAhead];
             const auto* pose = reinterpret_cast<const char*>(far.transform);
             for (size_t line = 0; line < sizeof(Transform); line += 64)
                 __builtin_prefetch(pose + line);
             __builtin_prefetch(pose + sizeof(Transform) - 1);
-            const auto* collider = reinterpret_cast<const char*>(far.collider);
-            __builtin_prefetch(collider);
-            __builtin_prefetch(collider + 64); // its shape's sizes may start on the next line
-            // A shape's bounds read its sizes: a sphere's in its first line, other shapes' past it.
-            const auto* shape = reinterpret_cast<const char*>(far.shape.get());
-            __builtin_prefetch(shape);
-            if (far.desc.kind != ColliderShape::Kind::Sphere) __builtin_prefetch(shape + 64);
-            PrefetchPoseWrite(far.query.get(), false);
-            if (far.solid && !impl_->bodies.empty()) PrefetchPoseWrite(far.solid.get(), true);
+            if (far.kind != ColliderShape::Kind::Sphere) {
+                // Box and capsule bounds read their sizes, past the shape's first line.
+                const auto* shape = reinterpret_cast<const char*>(far.shape);
+                __builtin_prefetch(shape);
+                __builtin_prefetch(shape + 64);
+            }
+            PrefetchPoseWrite(far.query, false);
+            if (far.solid && solidsMove) PrefetchPoseWrite(w.colliders[i + kAhead]->solid.get(), true);
         }
-        impl_->SyncCollider(*colliders[i]);
+        w.SyncCollider(i);
     }
 }
 
@@ -837,8 +899,8 @@ void PhysicsWorld::FixedStep() {
         for (auto& b : w.bodies)
             w.FinishBody(*b);
         // Only colliders carried by a body moved during the step.
-        for (auto& p : w.colliders)
-            if (p->body) w.SyncCollider(*p);
+        for (size_t i = 0; i < w.sync.size(); ++i)
+            if (w.sync[i].carried) w.SyncCollider(i);
     }
 
     // Triggers: what each live trigger overlaps now, against what it overlapped after the last step.

@@ -56,6 +56,8 @@ private:
 
     static ColliderProxy*& ProxySlot(Collider& collider);
     static BodyProxy*& ProxySlot(Rigidbody& body);
+    /// A live collider's shape or trigger flag may have changed: the next step compares and rebuilds.
+    static void NoteShapeChange(ColliderProxy& proxy);
     /// Runs a ray test with the layer mask and trigger choice of a query (defined beside Impl).
     template <class Callback>
     void CastRay(Callback& callback, int layerMask, QueryTriggerInteraction triggers);
