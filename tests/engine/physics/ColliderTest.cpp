@@ -4,9 +4,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "support/RuntimeFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -180,6 +184,130 @@ TEST_F(TriggerOrder, TwoTriggersMeetInTheOrderOfTheLiveCollidersAfterAnEarlierOn
     b->transform().SetPosition({0.5f, 0, 0});
     Step();
     EXPECT_EQ(SharedEnterLog::log, (Events{"B:enter:A", "A:enter:B"}));
+}
+
+using LiveColliderChanges = Testing::RuntimeFixture;
+
+TEST_F(LiveColliderChanges, EveryWayTheShapeOfALiveColliderChangesReachesTheNextStep) {
+    // The step does not read a collider to notice that its shape changed: each way of changing it must
+    // say so. Each case builds a collider at its own spot, steps, changes it and steps again; then a point
+    // only the new shape holds must find it, and one only the old shape held must not.
+    struct Case {
+        const char* what;
+        std::function<Collider*(Entity&)> make;
+        std::function<void(Collider&)> change;
+        Vector3 newlyInside;
+        std::optional<Vector3> noLongerInside;
+    };
+    const auto sphere = [](Entity& e) { return e.AddComponent<SphereCollider>(); };
+    const auto box = [](Entity& e) { return e.AddComponent<BoxCollider>(); };
+    const auto capsule = [](int direction) {
+        return [direction](Entity& e) {
+            auto* c = e.AddComponent<CapsuleCollider>();
+            c->SetHeight(6);
+            c->SetDirection(direction);
+            return c;
+        };
+    };
+    const Case cases[] = {
+        {"sphere radius",
+         sphere,
+         [](Collider& c) { static_cast<SphereCollider&>(c).SetRadius(2); },
+         {1.5f, 0, 0},
+         {}},
+        {"sphere centre",
+         sphere,
+         [](Collider& c) {
+             static_cast<SphereCollider&>(c).SetCenter({0, 3, 0});
+         },
+         {0, 3, 0},
+         Vector3::zero()},
+        {"box size",
+         box,
+         [](Collider& c) {
+             static_cast<BoxCollider&>(c).SetSize({4, 1, 1});
+         },
+         {1.8f, 0, 0},
+         {}},
+        {"box centre",
+         box,
+         [](Collider& c) {
+             static_cast<BoxCollider&>(c).SetCenter({0, 0, 3});
+         },
+         {0, 0, 3},
+         Vector3::zero()},
+        {"capsule radius",
+         capsule(1),
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).SetRadius(1.5f); },
+         {1.3f, 0, 0},
+         {}},
+        {"capsule height",
+         capsule(1),
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).SetHeight(9); },
+         {0, 4.3f, 0},
+         {}},
+        {"capsule direction",
+         capsule(1),
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).SetDirection(0); },
+         {2.8f, 0, 0},
+         Vector3(0, 2.8f, 0)},
+        {"capsule centre",
+         capsule(1),
+         [](Collider& c) {
+             static_cast<CapsuleCollider&>(c).SetCenter({3, 0, 0});
+         },
+         {3, 0, 0},
+         Vector3::zero()},
+        // A field written the way content writes it, then validated: the validation's repair counts.
+        {"capsule direction repaired by OnValidate",
+         capsule(2),
+         [](Collider& c) {
+             const FieldInfo* field =
+                 TypeRegistry::Instance().Find<CapsuleCollider>()->FindField("direction");
+             *static_cast<int*>(field->access(static_cast<Object*>(&c))) = 7;
+             c.OnValidate();
+         },
+         {0, 2.8f, 0},
+         Vector3(0, 0, 2.8f)},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 100;
+        const Vector3 at(x, 0, 0);
+        Entity* e = Entity::Create(c.what);
+        e->transform().SetPosition(at);
+        Collider* collider = c.make(*e);
+        Step();
+        c.change(*collider);
+        Step();
+        EXPECT_EQ(Physics::OverlapSphere(at + c.newlyInside, 0.01f), std::vector<Collider*>{collider});
+        if (c.noLongerInside) {
+            EXPECT_TRUE(Physics::OverlapSphere(at + *c.noLongerInside, 0.01f).empty());
+        }
+    }
+}
+
+TEST_F(LiveColliderChanges, ChangesFollowTheirColliderWhenAnEarlierOneIsRemoved) {
+    // Removing the first collider moves the last into its place among the live ones; a change told
+    // before the removal must still reach the collider it was told for, and no other.
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 3; ++i) {
+        Entity* e = Entity::Create("S" + std::to_string(i));
+        e->transform().SetPosition({10.0f * static_cast<float>(i), 0, 0});
+        spheres.push_back(e->AddComponent<SphereCollider>());
+    }
+    Step();
+    spheres[2]->SetRadius(3);
+    DestroyImmediate(&spheres[0]->entity());
+    spheres[1]->SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(Physics::OverlapSphere({22.5f, 0, 0}, 0.01f), std::vector<Collider*>{spheres[2]});
+    EXPECT_TRUE(Physics::OverlapSphere({11.5f, 0, 0}, 0.01f).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({10, 0, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Ignore)
+                    .empty());
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Collide),
+              std::vector<Collider*>{spheres[1]});
 }
 
 using ColliderCollision = Testing::RuntimeFixture;

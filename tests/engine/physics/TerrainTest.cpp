@@ -76,6 +76,26 @@ TEST_F(TerrainTest, TerrainColliderMatchesTheHeightfieldForPhysicsQueries) {
     EXPECT_NEAR(hit.point.y, 13.0f, 1e-2f);
 }
 
+TEST_F(TerrainTest, ATerrainAddedOrResizedUnderALiveColliderTakesEffectAtTheNextStep) {
+    Entity* e = Entity::Create("Late ground");
+    e->transform().SetPosition({-100, 0, 0});
+    auto* late = e->AddComponent<TerrainCollider>();
+    Step();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({-95, 50, 5}, Vector3::down(), hit));
+    auto* field = e->AddComponent<Terrain>();
+    field->SetSize({10, 4, 10});
+    ASSERT_TRUE(field->SetHeights(2, {0.5f, 0.5f, 0.5f, 0.5f}));
+    Step();
+    ASSERT_TRUE(Physics::Raycast({-95, 50, 5}, Vector3::down(), hit));
+    EXPECT_EQ(hit.collider.get(), late);
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+    field->SetSize({30, 4, 30});
+    Step();
+    ASSERT_TRUE(Physics::Raycast({-75, 50, 25}, Vector3::down(), hit));
+    EXPECT_EQ(hit.collider.get(), late);
+}
+
 TEST_F(TerrainTest, BadHeightsAreRefusedAndKeepTheTerrain) {
     EXPECT_FALSE(terrain->SetHeights(3, {0, 1}));
     EXPECT_FALSE(terrain->SetHeights(1, {0}));
