@@ -859,10 +859,11 @@ void PhysicsWorld::SyncTransforms() {
         if (solidsMove && i + 2 * kAhead < count) __builtin_prefetch(&w.colliders[i + 2 * kAhead]->solid);
         if (i + kAhead < count) {
             const Impl::ColliderSync& far = w.sync[i + kAhead];
-            const auto* pose = reinterpret_cast<const char*>(far.transform);
-            for (size_t line = 0; line < sizeof(Transform); line += 64)
-                __builtin_prefetch(pose + line);
-            __builtin_prefetch(pose + sizeof(Transform) - 1);
+            // What a sync reads of a transform (its version, parent link and local pose) are its last
+            // members, within its last 64 bytes: at most two lines, and not the component's own above.
+            const auto* pose = reinterpret_cast<const char*>(far.transform) + sizeof(Transform) - 64;
+            __builtin_prefetch(pose);
+            __builtin_prefetch(pose + 63);
             if (far.kind != ColliderShape::Kind::Sphere) {
                 // Box and capsule bounds read their sizes, past the shape's first line.
                 const auto* shape = reinterpret_cast<const char*>(far.shape);
