@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/runtime/internal/JsonArena.h"
+#include "engine/runtime/internal/JsonMembers.h"
 
 #include <cstdint>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -16,8 +16,9 @@ using ContentString = std::basic_string<char, std::char_traits<char>, JsonArenaA
 
 /// A parsed content file. All of it (containers, member names and text) lives in the JsonArena that was
 /// current while it was made, so the document must not outlive that arena, nor be changed while an arena
-/// nested in that one is current; the arena may drop it whole without a walk over its values.
-using ContentJson = nlohmann::basic_json<std::map, std::vector, ContentString, bool, std::int64_t,
+/// nested in that one is current; the arena may drop it whole without a walk over its values. An object's
+/// members are one array in name order (see JsonMembers), walked in the order a tree map would give.
+using ContentJson = nlohmann::basic_json<JsonMembers, std::vector, ContentString, bool, std::int64_t,
                                          std::uint64_t, double, JsonArenaAllocator>;
 
 /// Text of a document as an ordinary string, for messages and for values kept after the load.

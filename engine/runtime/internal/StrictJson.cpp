@@ -1,5 +1,11 @@
 #include "engine/runtime/internal/StrictJson.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace Engine {
@@ -7,7 +13,9 @@ namespace Engine {
 namespace {
 
 // Builds the document like the library's own DOM parser, keeping the path of the value being read so
-// that each problem names where it is.
+// that each problem names where it is. The members and elements of the open containers wait on two
+// stacks; a container gets its memory when it closes, once and of exactly its size, and an object's
+// members are put in order then. So a document is little more than its values, laid out in reading order.
 class StrictBuilder {
 public:
     using json = ContentJson;
@@ -28,16 +36,16 @@ public:
 
     bool start_object(size_t) { return Open(json::value_t::object); }
     bool start_array(size_t) { return Open(json::value_t::array); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
+    bool end_object() { return CloseObject(); }
+    bool end_array() { return CloseArray(); }
 
     bool key(json::string_t& name) {
-        // One lookup places the member; a repeated one keeps its slot, which the later value overwrites.
         Frame& frame = stack_.back();
-        auto [member, added] = frame.value->get_ref<json::object_t&>().try_emplace(std::move(name));
-        frame.member = &*member;
-        if (!added)
-            problems_.push_back({Path(), "the member '" + CopyText(member->first) +
+        const bool repeated = Seen(frame, name);
+        members_.emplace_back(std::move(name), json());
+        frame.member = members_.size() - 1;
+        if (repeated)
+            problems_.push_back({Path(), "the member '" + CopyText(members_.back().first) +
                                              "' appears twice in one object (the last "
                                              "would win unnoticed); keep one"});
         return true;
@@ -55,26 +63,49 @@ public:
     }
 
 private:
+    using Member = std::pair<ContentString, json>;
+    // Up to this many members, an object's names are compared one by one to find a repeated one.
+    static constexpr size_t kScannedMembers = 16;
+
     struct Frame {
-        json* value;
-        json::object_t::value_type* member = nullptr; // the member being read, in an object
+        json::object_t* object = nullptr; // the open container: an object...
+        json::array_t* array = nullptr;   // ...or an array
+        size_t start = 0;                 // its first member or element on the stacks
+        size_t count = 0;                 // the elements of an array so far
+        size_t member = kNone;            // the member being read, in an object
+        // The names of an object too large to scan, once it has grown so.
+        std::unique_ptr<std::unordered_set<std::string>> names;
     };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
 
     // The path of the value about to be added (or of the member just named).
     [[nodiscard]] std::string Path() const {
         std::string path = "$";
         for (size_t i = 0; i < stack_.size(); ++i) {
             const Frame& frame = stack_[i];
-            if (frame.value->is_object()) {
+            if (frame.object) {
                 path += '.';
-                if (frame.member) path += frame.member->first;
+                if (frame.member != kNone) path += members_[frame.member].first;
             } else {
                 // Inner containers are already in their parent; the innermost value is not yet.
-                const size_t size = frame.value->size();
-                path += '[' + std::to_string(i + 1 < stack_.size() ? size - 1 : size) + ']';
+                path += '[' + std::to_string(i + 1 < stack_.size() ? frame.count - 1 : frame.count) + ']';
             }
         }
         return path;
+    }
+
+    // Whether the open object `frame` has a member `name` already.
+    bool Seen(Frame& frame, std::string_view name) {
+        if (frame.names) return !frame.names->emplace(name).second;
+        const size_t count = members_.size() - frame.start;
+        for (size_t i = frame.start; i < members_.size(); ++i)
+            if (members_[i].first == name) return true;
+        if (count + 1 < kScannedMembers) return false;
+        frame.names = std::make_unique<std::unordered_set<std::string>>();
+        for (size_t i = frame.start; i < members_.size(); ++i)
+            frame.names->emplace(members_[i].first);
+        frame.names->emplace(name);
+        return false;
     }
 
     bool Refuse(std::string message) {
@@ -88,13 +119,12 @@ private:
             root_ = json(std::forward<Value>(value));
             return &root_;
         }
-        json& container = *stack_.back().value;
-        if (container.is_array()) {
-            auto& elements = container.get_ref<json::array_t&>();
-            elements.emplace_back(std::forward<Value>(value));
-            return &elements.back();
+        Frame& frame = stack_.back();
+        if (frame.array) {
+            ++frame.count;
+            return &elements_.emplace_back(std::forward<Value>(value));
         }
-        json& member = stack_.back().member->second;
+        json& member = members_[frame.member].second;
         member = json(std::forward<Value>(value));
         return &member;
     }
@@ -108,18 +138,69 @@ private:
     bool Open(json::value_t kind) {
         if (stack_.size() >= kMaxJsonDepth)
             return Refuse("values nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        stack_.push_back({Place(kind)});
+        json* placed = Place(kind);
+        Frame frame;
+        if (kind == json::value_t::object) {
+            frame.object = placed->get_ptr<json::object_t*>();
+            frame.start = members_.size();
+        } else {
+            frame.array = placed->get_ptr<json::array_t*>();
+            frame.start = elements_.size();
+        }
+        stack_.push_back(std::move(frame));
         return true;
     }
 
-    bool Close() {
+    bool CloseObject() {
+        Frame& frame = stack_.back();
+        const size_t count = members_.size() - frame.start;
+        // The members in the order of their names: an insertion sort of their places, as objects are
+        // mostly small; the library's sort beyond that.
+        order_.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            order_[i] = frame.start + i;
+        const auto before = [this](size_t a, size_t b) { return members_[a].first < members_[b].first; };
+        if (count <= kScannedMembers) {
+            for (size_t i = 1; i < count; ++i)
+                for (size_t j = i; j > 0 && before(order_[j], order_[j - 1]); --j)
+                    std::swap(order_[j], order_[j - 1]);
+        } else {
+            std::stable_sort(order_.begin(), order_.end(), before);
+        }
+        json::object_t& object = *frame.object;
+        object.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            Member& member = members_[order_[i]];
+            // A repeated member was reported; the document is dropped, so only the first is kept.
+            if (i > 0 && member.first == members_[order_[i - 1]].first) continue;
+            object.AppendInOrder(std::move(member.first), std::move(member.second));
+        }
+        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(frame.start), members_.end());
         stack_.pop_back();
         return true;
     }
 
+    bool CloseArray() {
+        Frame& frame = stack_.back();
+        json::array_t& array = *frame.array;
+        const auto first = elements_.begin() + static_cast<std::ptrdiff_t>(frame.start);
+        array.reserve(frame.count);
+        for (auto it = first; it != elements_.end(); ++it)
+            array.push_back(std::move(*it));
+        elements_.erase(first, elements_.end());
+        stack_.pop_back();
+        return true;
+    }
+
+    template <class T>
+    using Stack = std::vector<T, JsonArenaAllocator<T>>;
+
     json& root_;
     std::vector<JsonProblem>& problems_;
     std::vector<Frame> stack_;
+    Stack<Member> members_;
+    Stack<json> elements_;
+    std::vector<size_t> order_;
 };
 
 } // namespace
