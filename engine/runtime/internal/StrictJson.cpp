@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -11,6 +13,50 @@
 namespace Engine {
 
 namespace {
+
+// A stack in the current arena whose entries are not destroyed when they are taken off: by then they have
+// been moved from and own nothing, and their places are simply built over. Those still on it at the end
+// (a text that broke off) are destroyed.
+template <class T>
+class Pile {
+public:
+    Pile() = default;
+    Pile(const Pile&) = delete;
+    Pile& operator=(const Pile&) = delete;
+    ~Pile() {
+        for (size_t i = 0; i < size_; ++i)
+            items_[i].~T();
+        if (items_) JsonArenaAllocator<T>().deallocate(items_, capacity_);
+    }
+
+    template <class... Args>
+    T& Push(Args&&... args) {
+        if (size_ == capacity_) Grow();
+        return *new (items_ + size_++) T(std::forward<Args>(args)...);
+    }
+    T& operator[](size_t i) { return items_[i]; }
+    const T& operator[](size_t i) const { return items_[i]; }
+    [[nodiscard]] size_t size() const { return size_; }
+    /// Takes off the entries from `size` on, which must have been moved from.
+    void Forget(size_t size) { size_ = size; }
+
+private:
+    void Grow() {
+        const size_t capacity = capacity_ ? 2 * capacity_ : 64;
+        T* items = JsonArenaAllocator<T>().allocate(capacity);
+        for (size_t i = 0; i < size_; ++i) {
+            new (items + i) T(std::move(items_[i]));
+            items_[i].~T();
+        }
+        if (items_) JsonArenaAllocator<T>().deallocate(items_, capacity_);
+        items_ = items;
+        capacity_ = capacity;
+    }
+
+    T* items_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
 
 // Builds the document like the library's own DOM parser, keeping the path of the value being read so
 // that each problem names where it is. The members and elements of the open containers wait on two
@@ -40,12 +86,13 @@ public:
     bool end_array() { return CloseArray(); }
 
     bool key(json::string_t& name) {
+        // The member is made when its value comes; until then the frame holds its name.
         Frame& frame = stack_.back();
         const bool repeated = Seen(frame, name);
-        members_.emplace_back(std::move(name), json());
-        frame.member = members_.size() - 1;
+        frame.name = std::move(name);
+        frame.named = true;
         if (repeated)
-            problems_.push_back({Path(), "the member '" + CopyText(members_.back().first) +
+            problems_.push_back({Path(), "the member '" + CopyText(frame.name) +
                                              "' appears twice in one object (the last "
                                              "would win unnoticed); keep one"});
         return true;
@@ -72,7 +119,9 @@ private:
         json::array_t* array = nullptr;   // ...or an array
         size_t start = 0;                 // its first member or element on the stacks
         size_t count = 0;                 // the elements of an array so far
-        size_t member = kNone;            // the member being read, in an object
+        size_t member = kNone;            // the member last read, in an object
+        ContentString name;               // the name of the member whose value comes next...
+        bool named = false;               // ...when one was named
         // The names of an object too large to scan, once it has grown so.
         std::unique_ptr<std::unordered_set<std::string>> names;
     };
@@ -85,7 +134,10 @@ private:
             const Frame& frame = stack_[i];
             if (frame.object) {
                 path += '.';
-                if (frame.member != kNone) path += members_[frame.member].first;
+                if (frame.named)
+                    path += frame.name;
+                else if (frame.member != kNone)
+                    path += members_[frame.member].first;
             } else {
                 // Inner containers are already in their parent; the innermost value is not yet.
                 path += '[' + std::to_string(i + 1 < stack_.size() ? frame.count - 1 : frame.count) + ']';
@@ -122,11 +174,11 @@ private:
         Frame& frame = stack_.back();
         if (frame.array) {
             ++frame.count;
-            return &elements_.emplace_back(std::forward<Value>(value));
+            return &elements_.Push(std::forward<Value>(value));
         }
-        json& member = members_[frame.member].second;
-        member = json(std::forward<Value>(value));
-        return &member;
+        frame.named = false;
+        frame.member = members_.size();
+        return &members_.Push(std::move(frame.name), std::forward<Value>(value)).second;
     }
 
     template <class Value>
@@ -171,11 +223,14 @@ private:
         object.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             Member& member = members_[order_[i]];
-            // A repeated member was reported; the document is dropped, so only the first is kept.
-            if (i > 0 && member.first == members_[order_[i - 1]].first) continue;
+            // A repeated member was reported and the document will be dropped: the first one is kept.
+            if (!object.empty() && std::prev(object.end())->first == member.first) {
+                const Member dropped(std::move(member));
+                continue;
+            }
             object.AppendInOrder(std::move(member.first), std::move(member.second));
         }
-        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(frame.start), members_.end());
+        members_.Forget(frame.start);
         stack_.pop_back();
         return true;
     }
@@ -183,23 +238,19 @@ private:
     bool CloseArray() {
         Frame& frame = stack_.back();
         json::array_t& array = *frame.array;
-        const auto first = elements_.begin() + static_cast<std::ptrdiff_t>(frame.start);
         array.reserve(frame.count);
-        for (auto it = first; it != elements_.end(); ++it)
-            array.push_back(std::move(*it));
-        elements_.erase(first, elements_.end());
+        for (size_t i = frame.start; i < elements_.size(); ++i)
+            array.push_back(std::move(elements_[i]));
+        elements_.Forget(frame.start);
         stack_.pop_back();
         return true;
     }
 
-    template <class T>
-    using Stack = std::vector<T, JsonArenaAllocator<T>>;
-
     json& root_;
     std::vector<JsonProblem>& problems_;
     std::vector<Frame> stack_;
-    Stack<Member> members_;
-    Stack<json> elements_;
+    Pile<Member> members_;
+    Pile<json> elements_;
     std::vector<size_t> order_;
 };
 
