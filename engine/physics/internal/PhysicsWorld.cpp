@@ -15,6 +15,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace Engine {
@@ -76,7 +77,7 @@ constexpr int kFieldTileCells = 3; // cells along each side of a heightfield til
 // A Bullet object placed so that its pose (after the vtable pointer, 16-byte aligned) fills one cache
 // line, and the line of Bullet's update counter, near its end, is known in advance. (Bullet's own
 // allocation functions align to 16 bytes only.)
-struct PoseLineObject final : btCollisionObject {
+struct PoseLineObject : btCollisionObject {
     static constexpr size_t kPoseOffset = 16;
     static void* operator new(size_t size) {
         return static_cast<char*>(::operator new (size + 64, std::align_val_t{64})) + (64 - kPoseOffset);
@@ -87,6 +88,57 @@ struct PoseLineObject final : btCollisionObject {
     /// The pose alone, without the update counter (a line of its own, which the query world never reads).
     void SetPose(const btTransform& pose) { m_worldTransform = pose; }
 };
+
+// Query objects side by side, in the order they were made. Every step's sync writes the pose of every
+// moved collider's query object in the order of the live colliders; in a large world what such a
+// scattered write costs is mostly the page walk to reach it, and a run of neighbouring colliders then
+// shares a page. Freed places are handed out again first; the slabs are kept for the process's life.
+class QueryObjectSlabs {
+public:
+    static QueryObjectSlabs& Instance() {
+        static auto* slabs = new QueryObjectSlabs; // outlives every physics world, static ones included
+        return *slabs;
+    }
+    void* Take() {
+        const std::lock_guard lock(mutex_);
+        if (!free_.empty()) {
+            void* place = free_.back();
+            free_.pop_back();
+            return place;
+        }
+        if (next_ == end_) {
+            next_ = static_cast<char*>(::operator new (kSlab, std::align_val_t{64}));
+            end_ = next_ + kSlab;
+            slabs_.push_back(next_);
+        }
+        void* place = next_ + kLead;
+        next_ += kPlace;
+        return place;
+    }
+    void Give(void* place) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(place);
+    }
+
+    // Each object starts this far into its place, so that its pose starts a line.
+    static constexpr size_t kLead = 64 - PoseLineObject::kPoseOffset;
+    static constexpr size_t kPlace = (kLead + sizeof(PoseLineObject) + 63) / 64 * 64;
+
+private:
+    static constexpr size_t kSlab = kPlace * 256;
+    std::mutex mutex_;
+    std::vector<char*> slabs_;
+    std::vector<void*> free_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// The query object of a live collider, from the slabs.
+struct QueryObject final : PoseLineObject {
+    static void* operator new(size_t) { return QueryObjectSlabs::Instance().Take(); }
+    static void operator delete(void* p) { QueryObjectSlabs::Instance().Give(p); }
+};
+static_assert(QueryObjectSlabs::kLead + sizeof(QueryObject) <= QueryObjectSlabs::kPlace);
 
 // Starts loading, for writing, the lines of a Bullet object a pose update writes: its pose, and with
 // `counted` (setWorldTransform) its update counter.
@@ -304,7 +356,7 @@ struct PhysicsWorld::Impl {
         p.scale = c.transform().lossyScale();
         p.trigger = c.isTrigger();
         p.shape = MakeShape(p.desc, p.scale, p);
-        p.query = std::make_unique<PoseLineObject>();
+        p.query = std::make_unique<QueryObject>();
         p.query->setCollisionShape(p.shape.get());
         p.query->setUserPointer(&p);
         p.query->setUserIndex(kStaticTag);
