@@ -1,6 +1,8 @@
 #include "engine/physics/internal/QueryGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace Engine {
@@ -55,18 +57,49 @@ bool QueryGrid::Meets(const Item& item, const float lo[3], const float hi[3]) {
            item.lo[2] <= hi[2] && lo[2] <= item.hi[2];
 }
 
-QueryGrid::ChunkRef* QueryGrid::FindChunk(uint64_t key) {
-    if (table_.empty()) return nullptr;
-    const size_t mask = table_.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        ChunkRef& ref = table_[i];
-        if (ref.chunk == kNone) return nullptr;
-        if (ref.key == key) return &ref;
-    }
+uint32_t QueryGrid::FindOutlier(int32_t chunkX, int32_t chunkZ) const {
+    const size_t i = FindRef(Key(chunkX, chunkZ));
+    return i < table_.size() ? table_[i].chunk : kNone;
 }
 
-QueryGrid::ChunkRef& QueryGrid::ChunkFor(uint64_t key) {
-    if (ChunkRef* ref = FindChunk(key)) return *ref;
+size_t QueryGrid::FindRef(uint64_t key) const {
+    const size_t mask = table_.size() - 1;
+    for (size_t i = Hash(key) & mask; !table_.empty(); i = (i + 1) & mask) {
+        if (table_[i].chunk == kNone) break;
+        if (table_[i].key == key) return i;
+    }
+    return table_.size();
+}
+
+bool QueryGrid::InDirectory(int32_t chunkX, int32_t chunkZ, size_t& index) const {
+    const auto dx = static_cast<uint32_t>(chunkX - dirX_), dz = static_cast<uint32_t>(chunkZ - dirZ_);
+    if (dx >= static_cast<uint32_t>(dirW_) || dz >= static_cast<uint32_t>(dirH_)) return false;
+    index = static_cast<size_t>(dx) * static_cast<size_t>(dirH_) + dz;
+    return true;
+}
+
+uint32_t QueryGrid::NewChunk() {
+    if (freeChunks_.empty()) {
+        chunks_.emplace_back();
+        return static_cast<uint32_t>(chunks_.size() - 1);
+    }
+    const uint32_t chunk = freeChunks_.back();
+    freeChunks_.pop_back();
+    return chunk;
+}
+
+uint32_t QueryGrid::Hold(int32_t chunkX, int32_t chunkZ) {
+    size_t index;
+    if (InDirectory(chunkX, chunkZ, index)) {
+        if (directory_[index] == kNone) directory_[index] = NewChunk();
+        return directory_[index];
+    }
+    const uint64_t key = Key(chunkX, chunkZ);
+    if (const size_t i = FindRef(key); i < table_.size()) {
+        ++table_[i].count;
+        return table_[i].chunk;
+    }
+    if (GrowDirectory(chunkX, chunkZ)) return Hold(chunkX, chunkZ);
     // At most half full, so that probes stay short and always end.
     if ((usedRefs_ + 1) * 2 > table_.size()) {
         size_t live = 1;
@@ -77,25 +110,67 @@ QueryGrid::ChunkRef& QueryGrid::ChunkFor(uint64_t key) {
             capacity *= 2;
         Rehash(capacity);
     }
-    uint32_t chunk;
-    if (freeChunks_.empty()) {
-        chunk = static_cast<uint32_t>(chunks_.size());
-        chunks_.emplace_back();
-    } else {
-        chunk = freeChunks_.back();
-        freeChunks_.pop_back();
-    }
+    const uint32_t chunk = NewChunk();
     const size_t mask = table_.size() - 1;
     size_t i = Hash(key) & mask;
     while (table_[i].chunk != kNone)
         i = (i + 1) & mask;
-    table_[i] = ChunkRef{key, chunk, 0};
+    table_[i] = ChunkRef{key, chunk, 1};
     ++usedRefs_;
-    return table_[i];
+    return chunk;
+}
+
+uint32_t QueryGrid::Release(int32_t chunkX, int32_t chunkZ) {
+    if (size_t index; InDirectory(chunkX, chunkZ, index)) return directory_[index];
+    ChunkRef& ref = table_[FindRef(Key(chunkX, chunkZ))];
+    --ref.count;
+    return ref.chunk;
+}
+
+bool QueryGrid::GrowDirectory(int32_t chunkX, int32_t chunkZ) {
+    // 4 bytes of directory for each of its entries against 2 KiB for each chunk made: a directory of up
+    // to 16 entries a chunk (or of 16 KiB) costs little beside them.
+    constexpr int64_t kMinEntries = 4096;
+    constexpr int64_t kEntriesPerChunk = 16;
+    const int64_t made = static_cast<int64_t>(chunks_.size() - freeChunks_.size()) + 1;
+    const int64_t limit = std::max(kMinEntries, kEntriesPerChunk * made);
+    int64_t x0 = chunkX, x1 = chunkX, z0 = chunkZ, z1 = chunkZ;
+    if (dirW_ > 0) {
+        x0 = std::min<int64_t>(x0, dirX_);
+        x1 = std::max<int64_t>(x1, int64_t{dirX_} + dirW_ - 1);
+        z0 = std::min<int64_t>(z0, dirZ_);
+        z1 = std::max<int64_t>(z1, int64_t{dirZ_} + dirH_ - 1);
+    }
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > limit) return false;
+    // Room on the sides it grew towards, so that a spreading crowd rebuilds it seldom.
+    if (dirW_ > 0) {
+        const int64_t px0 = x0 < dirX_ ? x0 - dirW_ / 2 : x0, px1 = x1 >= dirX_ + dirW_ ? x1 + dirW_ / 2 : x1;
+        const int64_t pz0 = z0 < dirZ_ ? z0 - dirH_ / 2 : z0, pz1 = z1 >= dirZ_ + dirH_ ? z1 + dirH_ / 2 : z1;
+        if ((px1 - px0 + 1) * (pz1 - pz0 + 1) <= limit) {
+            x0 = px0;
+            x1 = px1;
+            z0 = pz0;
+            z1 = pz1;
+        }
+    }
+    std::vector<uint32_t> old = std::exchange(
+        directory_, std::vector<uint32_t>(static_cast<size_t>((x1 - x0 + 1) * (z1 - z0 + 1)), kNone));
+    const int32_t oldX = dirX_, oldZ = dirZ_, oldW = dirW_, oldH = dirH_;
+    dirX_ = static_cast<int32_t>(x0);
+    dirZ_ = static_cast<int32_t>(z0);
+    dirW_ = static_cast<int32_t>(x1 - x0 + 1);
+    dirH_ = static_cast<int32_t>(z1 - z0 + 1);
+    // The old rows, each at its place in the wider rectangle.
+    for (int32_t x = 0; x < oldW; ++x)
+        std::copy_n(old.begin() + static_cast<ptrdiff_t>(x) * oldH, oldH,
+                    directory_.begin() + (static_cast<ptrdiff_t>(oldX + x - dirX_) * dirH_ + (oldZ - dirZ_)));
+    if (!table_.empty()) Rehash(table_.size());
+    return true;
 }
 
 void QueryGrid::Rehash(size_t capacity) {
-    // Chunks that emptied out are dropped here; their cells are all empty and hold no blocks.
+    // Chunks that emptied out are dropped here; their cells are all empty and hold no blocks. Those the
+    // directory covers now move into it.
     std::vector<ChunkRef> old = std::exchange(table_, std::vector<ChunkRef>(capacity));
     usedRefs_ = 0;
     const size_t mask = capacity - 1;
@@ -103,6 +178,11 @@ void QueryGrid::Rehash(size_t capacity) {
         if (ref.chunk == kNone) continue;
         if (ref.count == 0) {
             freeChunks_.push_back(ref.chunk);
+            continue;
+        }
+        if (size_t index;
+            InDirectory(static_cast<int32_t>(ref.key >> 32), static_cast<int32_t>(ref.key), index)) {
+            directory_[index] = ref.chunk;
             continue;
         }
         size_t i = Hash(ref.key) & mask;
@@ -116,10 +196,10 @@ void QueryGrid::Rehash(size_t capacity) {
 void QueryGrid::Prefetch(const btVector3& at) {
     int32_t x, z;
     if (!CellAt(at, x, z)) return;
-    const ChunkRef* ref = FindChunk(Key(x >> kChunkShift, z >> kChunkShift));
-    if (ref && ref->count > 0)
+    const uint32_t chunk = FindChunk(x >> kChunkShift, z >> kChunkShift);
+    if (chunk != kNone)
         __builtin_prefetch(
-            &chunks_[ref->chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))]);
+            &chunks_[chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))]);
 }
 
 bool QueryGrid::Middle(uint32_t slot, btVector3& at) const {
@@ -277,11 +357,10 @@ void QueryGrid::Place(uint32_t slot) {
     placement.cells = range;
     for (int32_t x = range.x0; x <= range.x1; ++x)
         for (int32_t z = range.z0; z <= range.z1; ++z) {
-            // ChunkFor may rebuild the table: the entry is found again for every cell.
-            ChunkRef& ref = ChunkFor(Key(x >> kChunkShift, z >> kChunkShift));
-            ++ref.count;
-            Push(chunks_[ref.chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))], slot,
-                 x, z);
+            // Hold may move chunks: the chunk is found again for every cell.
+            const uint32_t chunk = Hold(x >> kChunkShift, z >> kChunkShift);
+            Push(chunks_[chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))], slot, x,
+                 z);
         }
 }
 
@@ -298,10 +377,9 @@ void QueryGrid::Unplace(uint32_t slot) {
     const Range range = placement.cells;
     for (int32_t x = range.x0; x <= range.x1; ++x)
         for (int32_t z = range.z0; z <= range.z1; ++z) {
-            ChunkRef& ref = *FindChunk(Key(x >> kChunkShift, z >> kChunkShift));
-            --ref.count;
-            Erase(chunks_[ref.chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
-                  slot, x, z);
+            const uint32_t chunk = Release(x >> kChunkShift, z >> kChunkShift);
+            Erase(chunks_[chunk].cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))], slot, x,
+                  z);
         }
     placement.cells = Range{};
 }

@@ -16,9 +16,10 @@ namespace Engine {
 /// met by every query.
 ///
 /// Crowds make this memory-bound, so the layout is about cache lines: cells are 32 bytes and grouped in
-/// chunks of 8 x 8 neighbours (a probe reads adjacent lines of one chunk, and the table of chunks stays
-/// small enough to be cached), and each object's bounds and owner sit in a 32-byte entry, so a candidate
-/// the query rejects is never followed out of the grid's memory.
+/// chunks of 8 x 8 neighbours (a probe reads adjacent lines of one chunk), chunks are found by position
+/// in a directory over the rectangle they occupy (4 bytes a chunk, small enough to stay cached even for
+/// a large world), and each object's bounds and owner sit in a 32-byte entry, so a candidate the query
+/// rejects is never followed out of the grid's memory.
 class QueryGrid {
     struct Target;
 
@@ -103,8 +104,8 @@ private:
     struct alignas(64) Chunk {
         Cell cells[kChunkSide * kChunkSide];
     };
-    // An open-addressed table entry. Chunks that empty out stay until the table is rebuilt, so a mover
-    // going back and forth over a border allocates nothing.
+    // An open-addressed table entry, for chunks outside the directory. Chunks that empty out stay until
+    // the table is rebuilt, so a mover going back and forth over a border allocates nothing.
     struct ChunkRef {
         uint64_t key = 0;
         uint32_t chunk = kNone; // in chunks_; kNone marks a free entry
@@ -117,8 +118,20 @@ private:
     static bool CellAt(const btVector3& at, int32_t& x, int32_t& z);
     static uint64_t Key(int32_t chunkX, int32_t chunkZ);
     static bool Meets(const Item& item, const float lo[3], const float hi[3]);
-    [[nodiscard]] ChunkRef* FindChunk(uint64_t key);
-    ChunkRef& ChunkFor(uint64_t key);
+    /// The chunk at those chunk coordinates; kNone when none was made there.
+    [[nodiscard]] uint32_t FindChunk(int32_t chunkX, int32_t chunkZ) const;
+    [[nodiscard]] uint32_t FindOutlier(int32_t chunkX, int32_t chunkZ) const;
+    /// The table entry of that key; the table's size when there is none.
+    [[nodiscard]] size_t FindRef(uint64_t key) const;
+    /// The chunk at those coordinates, made when there is none, for a slot about to be placed in it.
+    uint32_t Hold(int32_t chunkX, int32_t chunkZ);
+    /// The chunk at those coordinates, which a slot placed in it is leaving.
+    uint32_t Release(int32_t chunkX, int32_t chunkZ);
+    uint32_t NewChunk();
+    /// Widens the directory to take in those coordinates, unless it would grow too large for the
+    /// chunks there are; chunks of the table that it then covers move into it.
+    bool GrowDirectory(int32_t chunkX, int32_t chunkZ);
+    [[nodiscard]] bool InDirectory(int32_t chunkX, int32_t chunkZ, size_t& index) const;
     void Rehash(size_t capacity);
     void Place(uint32_t slot);
     void Unplace(uint32_t slot);
@@ -138,8 +151,14 @@ private:
     std::vector<uint32_t> stamps_; // the last query over several cells that met each object
     std::vector<Placement> placements_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<ChunkRef> table_; // a power of two in size, or empty
-    size_t usedRefs_ = 0;         // entries holding a chunk, empty chunks included
+    // Chunks inside the directory's rectangle are found by position there; the table holds the others,
+    // far from the rest (no chunk is in both). The rectangle only grows, while its area stays within a
+    // small multiple of the chunks made, so a collider far away does not stretch it.
+    std::vector<uint32_t> directory_; // chunk indices, x-major; kNone where none was made
+    int32_t dirX_ = 0, dirZ_ = 0;     // chunk coordinates of its first entry
+    int32_t dirW_ = 0, dirH_ = 0;     // chunks along x and z; 0 while there is none
+    std::vector<ChunkRef> table_;     // a power of two in size, or empty
+    size_t usedRefs_ = 0;             // entries holding a chunk, empty chunks included
     std::vector<Chunk> chunks_;
     std::vector<uint32_t> freeChunks_;
     std::vector<Block> blocks_;
@@ -154,6 +173,14 @@ inline btCollisionObject* QueryGrid::Candidate::object() const {
 
 inline bool QueryGrid::Candidate::trigger() const {
     return target->trigger;
+}
+
+inline uint32_t QueryGrid::FindChunk(int32_t chunkX, int32_t chunkZ) const {
+    // Coordinates left of or above the rectangle wrap to large unsigned offsets.
+    const auto dx = static_cast<uint32_t>(chunkX - dirX_), dz = static_cast<uint32_t>(chunkZ - dirZ_);
+    if (dx < static_cast<uint32_t>(dirW_) && dz < static_cast<uint32_t>(dirH_))
+        return directory_[static_cast<size_t>(dx) * static_cast<size_t>(dirH_) + dz];
+    return FindOutlier(chunkX, chunkZ);
 }
 
 template <class Visit>
@@ -201,12 +228,12 @@ bool QueryGrid::Run(const btVector3& boxLo, const btVector3& boxHi, bool pastOwn
     const bool oneCell = range.x0 == range.x1 && range.z0 == range.z1;
     // Within one cell an object is met once; over several, stamps keep it so.
     const uint32_t stamp = oneCell ? 0 : NextStamp();
-    if (!table_.empty() && !(pastOwnCell && oneCell))
+    if (!chunks_.empty() && !(pastOwnCell && oneCell))
         for (int32_t cx = range.x0 >> kChunkShift; cx <= range.x1 >> kChunkShift; ++cx)
             for (int32_t cz = range.z0 >> kChunkShift; cz <= range.z1 >> kChunkShift; ++cz) {
-                const ChunkRef* ref = FindChunk(Key(cx, cz));
-                if (!ref || ref->count == 0) continue;
-                const Chunk& chunk = chunks_[ref->chunk];
+                const uint32_t found = FindChunk(cx, cz);
+                if (found == kNone) continue;
+                const Chunk& chunk = chunks_[found];
                 const int32_t x0 = std::max(range.x0, cx * kChunkSide),
                               x1 = std::min(range.x1, cx * kChunkSide + kChunkSide - 1);
                 const int32_t z0 = std::max(range.z0, cz * kChunkSide),

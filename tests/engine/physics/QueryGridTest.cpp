@@ -102,6 +102,61 @@ TEST(QueryGridTest, QueriesMeetEveryObjectWhoseBoundsMeetTheirBoxOnceThroughCrow
     }
 }
 
+TEST(QueryGridTest, QueriesFindEveryObjectWhileTheOccupiedAreaGrowsPastCollidersFarAway) {
+    // A crowd that starts at the origin and spreads over a square of 2 km, on both sides of zero, while a
+    // few colliders stand far off (a corner of that square, a million metres out, past the negative
+    // axes): chunks are first found by position near the crowd and by key far away, and as the crowd
+    // reaches them, by position there too. Objects leave and come back in reused slots meanwhile.
+    std::minstd_rand random(5);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    Model model;
+    model.objects.resize(600);
+    const btVector3 outposts[] = {{2100, 0, 2100}, {-2050, 0, 2080}, {1e6f, 0, -1e6f}, {-3e6f, 0, -2e6f}};
+    const auto put = [&](Model::Object& o, const btVector3& at) {
+        const float half = uniform(0.1f, 3.0f);
+        o.lo = at - btVector3(half, 1, half);
+        o.hi = at + btVector3(half, 1, half);
+    };
+    for (size_t i = 0; i < model.objects.size(); ++i) {
+        Model::Object& o = model.objects[i];
+        put(o, i < 8 ? outposts[i % 4] : btVector3(uniform(-6, 6), 0, uniform(-6, 6)));
+        o.slot = model.grid.Add(nullptr, &o, false, o.lo, o.hi);
+        o.live = true;
+    }
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const float reach = 180.0f * static_cast<float>(round + 1);
+        for (size_t i = 8; i < model.objects.size(); ++i) {
+            Model::Object& o = model.objects[i];
+            const unsigned roll = random() % 10;
+            const btVector3 at(uniform(-reach, reach), 0, uniform(-reach, reach));
+            if (!o.live) {
+                put(o, at);
+                o.slot = model.grid.Add(nullptr, &o, false, o.lo, o.hi);
+                o.live = true;
+            } else if (roll == 0) {
+                model.grid.Remove(o.slot);
+                o.live = false;
+            } else if (roll < 7) {
+                put(o, at);
+                model.grid.Move(o.slot, o.lo, o.hi);
+            }
+        }
+        for (const Model::Object& o : model.objects) {
+            if (!o.live) continue;
+            const btVector3 middle = (o.lo + o.hi) * 0.5f;
+            model.Check(middle - btVector3(0, 2, 0), middle + btVector3(0, 2, 0));
+            model.Check(o.lo - btVector3(4, 0, 4), o.lo + btVector3(4, 0, 4));
+        }
+        for (int q = 0; q < 300; ++q) {
+            const btVector3 at(uniform(-reach, reach), 0, uniform(-reach, reach));
+            model.Check(at - btVector3(9, 9, 9), at + btVector3(9, 9, 9));
+        }
+    }
+}
+
 TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNothingElse) {
     // Objects spread thinly, so that many have their cells to themselves, with some of one and of many
     // cells; between rounds they step across cell borders, land on another's cells, leave, go and come
