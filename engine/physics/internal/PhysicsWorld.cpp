@@ -316,15 +316,15 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderProxy*> fields;   // live heightfields, whose samples a ray along the up axis reads
     std::vector<ColliderProxy*> triggers; // live triggers, in the order of `colliders` when not stale
     bool triggersStale = false;
-    /// The corners of the terrain cell under a ground-following character's last ray, kept by the grid
-    /// slot of one of its colliders. Characters cast in slot order and mostly stay in one cell from frame
-    /// to frame, so their rays read this array in order instead of a terrain line each, which in a large
-    /// world lie far apart. A copy is named by the field's serial and the cell, so it only ever stands in
-    /// for the samples it was taken from.
+    /// The terrain tile (3 x 3 cells) under a ground-following character's last ray, kept by the grid
+    /// slot of one of its colliders. Characters cast in slot order and mostly stay in one tile from frame
+    /// to frame, stepping from cell to cell within it, so their rays read this array in order instead of
+    /// a terrain line each, which in a large world lie far apart (and on as many pages). A copy is named
+    /// by the field's serial and the tile, so it only ever stands in for the samples it was taken from.
     struct FieldCellCopy {
         uint64_t field = 0; // the field's serial; 0 while nothing is kept
-        int32_t x = 0, z = 0;
-        float corners[4] = {}; // h00, h10, h01, h11
+        size_t tile = 0;    // in the field's tiles
+        float heights[16] = {};
     };
     std::vector<FieldCellCopy> fieldCells;
     uint64_t fieldSerials = 0;
@@ -596,11 +596,13 @@ struct PhysicsWorld::Impl {
         return body ? body->stepVelocity : Vector3::zero();
     }
 
-    /// Where a point lies over a heightfield's samples: its cell's four corners (h00 and h10 at [0] and
-    /// [1], h01 and h11 at [4] and [5]; null when the point is off the field) and its place in the cell.
+    /// Where a point lies over a heightfield's samples: the tile of its cell (null when the point is off
+    /// the field), where in the tile the cell's corners are (h00 and h10 at [corner] and [corner + 1], h01
+    /// and h11 4 further on), and its place in the cell.
     struct FieldSpot {
-        const float* corners = nullptr;
-        int32_t x = 0, z = 0; // the cell
+        const ColliderProxy::FieldTile* tile = nullptr;
+        size_t tileIndex = 0;
+        int corner = 0;
         float u = 0, v = 0;
     };
     /// False when the field's scale leaves its cells undefined (its shape's own ray test answers then).
@@ -615,23 +617,21 @@ struct PhysicsWorld::Impl {
         if (!(gx >= 0 && gz >= 0 && gx < static_cast<float>(cells) && gz < static_cast<float>(cells)))
             return true;
         const int ix = static_cast<int>(gx), iz = static_cast<int>(gz);
-        spot.x = ix;
-        spot.z = iz;
         spot.u = gx - static_cast<float>(ix);
         spot.v = gz - static_cast<float>(iz);
         const int tx = ix / kFieldTileCells, tz = iz / kFieldTileCells;
-        spot.corners = p.fieldTiles[static_cast<size_t>(tz) * static_cast<size_t>(p.fieldTilesPerSide) +
-                                    static_cast<size_t>(tx)]
-                           .heights +
-                       (iz - tz * kFieldTileCells) * 4 + (ix - tx * kFieldTileCells);
+        spot.tileIndex =
+            static_cast<size_t>(tz) * static_cast<size_t>(p.fieldTilesPerSide) + static_cast<size_t>(tx);
+        spot.tile = &p.fieldTiles[spot.tileIndex];
+        spot.corner = (iz - tz * kFieldTileCells) * 4 + (ix - tx * kFieldTileCells);
         return true;
     }
 
     /// A ray along the up axis against a heightfield, answered from the samples of the one cell under it:
     /// the cell's two triangles, split and wound as the shape splits them, hit only when the ray crosses
     /// the surface, reported with the normal facing the ray's start, as the shape's own ray test reports
-    /// it. False when `object` is not a heightfield. With `copy`, the cell's corners come from it when it
-    /// holds them, and are kept in it when it does not.
+    /// it. False when `object` is not a heightfield. With `copy`, the cell's tile comes from it when it
+    /// holds it, and is kept in it when it does not.
     template <class Callback>
     static bool RayAlongFieldAxis(const btCollisionObject& object, const btVector3& from, const btVector3& to,
                                   Callback& callback, FieldCellCopy* copy) {
@@ -639,21 +639,17 @@ struct PhysicsWorld::Impl {
         if (!p || p->desc.kind != ColliderShape::Kind::Heightfield) return false;
         FieldSpot spot;
         if (!LocateOnField(*p, from, spot)) return false;
-        if (!spot.corners) return true;
-        float h00, h10, h01, h11;
-        if (copy && copy->field == p->fieldSerial && copy->x == spot.x && copy->z == spot.z) {
-            h00 = copy->corners[0];
-            h10 = copy->corners[1];
-            h01 = copy->corners[2];
-            h11 = copy->corners[3];
-        } else {
-            const float* tile = spot.corners;
-            h00 = tile[0];
-            h10 = tile[1];
-            h01 = tile[4];
-            h11 = tile[5];
-            if (copy) *copy = FieldCellCopy{p->fieldSerial, spot.x, spot.z, {h00, h10, h01, h11}};
+        if (!spot.tile) return true;
+        const float* heights = spot.tile->heights;
+        if (copy && copy->field == p->fieldSerial && copy->tile == spot.tileIndex) {
+            heights = copy->heights;
+        } else if (copy) {
+            copy->field = p->fieldSerial;
+            copy->tile = spot.tileIndex;
+            std::copy_n(spot.tile->heights, 16, copy->heights);
         }
+        const float* corners = heights + spot.corner;
+        const float h00 = corners[0], h10 = corners[1], h01 = corners[4], h11 = corners[5];
         const float u = spot.u, v = spot.v;
         const btVector3 origin = object.getWorldTransform().getOrigin();
         const btVector3& scale = p->shape->getLocalScaling();
@@ -687,10 +683,9 @@ struct PhysicsWorld::Impl {
         if (fields.size() > 4) return;
         if (cell) grid.Prefetch(at);
         for (const ColliderProxy* field : fields)
-            if (FieldSpot spot;
-                LocateOnField(*field, at, spot) && spot.corners &&
-                !(copy && copy->field == field->fieldSerial && copy->x == spot.x && copy->z == spot.z))
-                __builtin_prefetch(spot.corners);
+            if (FieldSpot spot; LocateOnField(*field, at, spot) && spot.tile &&
+                                !(copy && copy->field == field->fieldSerial && copy->tile == spot.tileIndex))
+                __builtin_prefetch(spot.tile);
     }
     FieldCellCopy* CopyFor(uint32_t slot) { return slot < fieldCells.size() ? &fieldCells[slot] : nullptr; }
 
