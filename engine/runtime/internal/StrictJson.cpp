@@ -86,13 +86,13 @@ public:
     bool end_array() { return CloseArray(); }
 
     bool key(json::string_t& name) {
-        // The member is made when its value comes; until then the frame holds its name.
+        // The member waits with no value; its value is made in its place when it comes.
         Frame& frame = stack_.back();
         const bool repeated = Seen(frame, name);
-        frame.name = std::move(name);
-        frame.named = true;
+        frame.member = members_.size();
+        const Member& member = members_.Push(std::move(name), nullptr);
         if (repeated)
-            problems_.push_back({Path(), "the member '" + CopyText(frame.name) +
+            problems_.push_back({Path(), "the member '" + CopyText(member.first) +
                                              "' appears twice in one object (the last "
                                              "would win unnoticed); keep one"});
         return true;
@@ -119,9 +119,7 @@ private:
         json::array_t* array = nullptr;   // ...or an array
         size_t start = 0;                 // its first member or element on the stacks
         size_t count = 0;                 // the elements of an array so far
-        size_t member = kNone;            // the member last read, in an object
-        ContentString name;               // the name of the member whose value comes next...
-        bool named = false;               // ...when one was named
+        size_t member = kNone;            // the member being read, in an object
         // The names of an object too large to scan, once it has grown so.
         std::unique_ptr<std::unordered_set<std::string>> names;
     };
@@ -134,10 +132,7 @@ private:
             const Frame& frame = stack_[i];
             if (frame.object) {
                 path += '.';
-                if (frame.named)
-                    path += frame.name;
-                else if (frame.member != kNone)
-                    path += members_[frame.member].first;
+                if (frame.member != kNone) path += members_[frame.member].first;
             } else {
                 // Inner containers are already in their parent; the innermost value is not yet.
                 path += '[' + std::to_string(i + 1 < stack_.size() ? frame.count - 1 : frame.count) + ']';
@@ -176,9 +171,10 @@ private:
             ++frame.count;
             return &elements_.Push(std::forward<Value>(value));
         }
-        frame.named = false;
-        frame.member = members_.size();
-        return &members_.Push(std::move(frame.name), std::forward<Value>(value)).second;
+        // The waiting value is null and owns nothing: the new one is made over it.
+        json* member = &members_[frame.member].second;
+        std::destroy_at(member);
+        return std::construct_at(member, std::forward<Value>(value));
     }
 
     template <class Value>
@@ -191,7 +187,7 @@ private:
         if (stack_.size() >= kMaxJsonDepth)
             return Refuse("values nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         json* placed = Place(kind);
-        Frame frame;
+        Frame& frame = stack_.emplace_back();
         if (kind == json::value_t::object) {
             frame.object = placed->get_ptr<json::object_t*>();
             frame.start = members_.size();
@@ -199,7 +195,6 @@ private:
             frame.array = placed->get_ptr<json::array_t*>();
             frame.start = elements_.size();
         }
-        stack_.push_back(std::move(frame));
         return true;
     }
 
@@ -211,7 +206,14 @@ private:
         order_.resize(count);
         for (size_t i = 0; i < count; ++i)
             order_[i] = frame.start + i;
-        const auto before = [this](size_t a, size_t b) { return members_[a].first < members_[b].first; };
+        // Names mostly differ in their first letter: that decides without a call (bytes compare unsigned,
+        // as in the names' own order).
+        const auto before = [this](size_t a, size_t b) {
+            const std::string_view x = members_[a].first, y = members_[b].first;
+            if (!x.empty() && !y.empty() && x[0] != y[0])
+                return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0]);
+            return x < y;
+        };
         if (count <= kScannedMembers) {
             for (size_t i = 1; i < count; ++i)
                 for (size_t j = i; j > 0 && before(order_[j], order_[j - 1]); --j)
