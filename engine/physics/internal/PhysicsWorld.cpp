@@ -1108,7 +1108,7 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     const bool vertical = from.x() == to.x() && from.z() == to.z();
     // The colliders of the ignored entity itself are passed over before the filter reaches for them.
     const Entity* ignored = callback.ignored ? &callback.ignored->entity() : nullptr;
-    constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+    constexpr uint32_t kNoSlot = QueryGrid::kNoSlot;
     uint32_t ignoredSlot = kNoSlot; // the grid slot of one of the ignored entity's own colliders
     const auto test = [&](const QueryGrid::Candidate& candidate) {
         if (ignored && candidate.owner == ignored) {
@@ -1134,26 +1134,36 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
     // Characters that follow the ground cast one after another, in the order their colliders became live
     // and took their grid slots, and most stand alone in their grid cell. The slot after the last such
     // ray's owner is likely this ray's owner's: when it is, and that collider alone holds the cell under
-    // the ray, the cell has nothing for the ray and is not read.
+    // the ray, the cell has nothing for the ray and is not read; nor when the collider's records tell the
+    // one other object there.
     QueryGrid& grid = impl_->grid;
     bool pastOwnCell = false;
+    uint32_t other = kNoSlot;
     if (vertical && ignored && grid.OwnerOf(impl_->nextRaySlot) == ignored) {
         ignoredSlot = impl_->nextRaySlot;
         pastOwnCell = grid.HoldsOnly(ignoredSlot, from);
+        if (!pastOwnCell) {
+            other = grid.OtherIn(ignoredSlot, from);
+            pastOwnCell = other != kNoSlot;
+        }
     }
     // In a large world what the ray reads is far from anything touched lately.
     if (vertical)
         impl_->PrefetchVerticalRay(from, !pastOwnCell,
                                    ignoredSlot != kNoSlot ? impl_->CopyFor(ignoredSlot) : nullptr);
-    if (from != to && (pastOwnCell ? grid.QueryPastOwnCell(lo, hi, test) : grid.Query(lo, hi, test))) {
+    if (from != to && (pastOwnCell ? grid.QueryPastOwnCell(lo, hi, test, other) : grid.Query(lo, hi, test))) {
         if (vertical && ignoredSlot != kNoSlot) {
             impl_->nextRaySlot = ignoredSlot + 1;
             // The character a few places on will cast from about where its collider is now: its loads
             // start here, to arrive under the work done until then.
             constexpr uint32_t kAhead = 2;
-            if (btVector3 next; grid.Middle(ignoredSlot + kAhead, next))
-                impl_->PrefetchVerticalRay(next, !grid.HoldsOnly(ignoredSlot + kAhead, next),
+            if (btVector3 next; grid.Middle(ignoredSlot + kAhead, next)) {
+                const bool alone = grid.HoldsOnly(ignoredSlot + kAhead, next);
+                const uint32_t aheadOther = alone ? kNoSlot : grid.OtherIn(ignoredSlot + kAhead, next);
+                if (aheadOther != kNoSlot) grid.PrefetchObject(aheadOther);
+                impl_->PrefetchVerticalRay(next, !alone && aheadOther == kNoSlot,
                                            impl_->CopyFor(ignoredSlot + kAhead));
+            }
             // Its entity too, and the transform of the character after this one (whose entity came in
             // that way a ray ago): each moves itself before it casts.
             __builtin_prefetch(grid.OwnerOf(ignoredSlot + kAhead));

@@ -220,6 +220,18 @@ bool QueryGrid::HoldsOnly(uint32_t slot, const btVector3& at) const {
            (placement.sharedCells & CellBit(placement, x, z)) == 0;
 }
 
+uint32_t QueryGrid::OtherIn(uint32_t slot, const btVector3& at) const {
+    if (slot >= items_.size() || !items_[slot].owner) return kNone;
+    const Placement& placement = placements_[slot];
+    if (placement.wide || placement.link == kNone) return kNone;
+    int32_t x, z;
+    return CellAt(at, x, z) && placement.cells.x0 <= x && x <= placement.cells.x1 &&
+                   placement.cells.z0 <= z && z <= placement.cells.z1 &&
+                   placement.sharedCells == CellBit(placement, x, z)
+               ? placement.link
+               : kNone;
+}
+
 uint64_t QueryGrid::CellBit(const Placement& placement, int32_t x, int32_t z) {
     const Range& r = placement.cells;
     return uint64_t{1} << ((x - r.x0) * (r.z1 - r.z0 + 1) + (z - r.z0));
@@ -267,12 +279,25 @@ void QueryGrid::Push(Cell& cell, uint32_t slot, int32_t x, int32_t z) {
     }
     ++cell.count;
     SlotAt(cell, i) = slot;
-    // Whoever is in the cell now shares it.
+    // Whoever is in the cell now shares it. Two in it are each other's one other where it is all they
+    // share; with a third, nobody's one other is in it.
     if (cell.count == 2) {
         Placement& first = placements_[cell.slots[0]];
         first.sharedCells |= CellBit(first, x, z);
+        placements_[slot].sharedCells |= CellBit(placements_[slot], x, z);
+        Pair(cell.slots[0], slot);
+        Pair(slot, cell.slots[0]);
+    } else if (cell.count >= 3) {
+        placements_[slot].sharedCells |= CellBit(placements_[slot], x, z);
+        placements_[slot].link = kNone;
+        if (cell.count == 3) placements_[cell.slots[0]].link = placements_[cell.slots[1]].link = kNone;
     }
-    if (cell.count >= 2) placements_[slot].sharedCells |= CellBit(placements_[slot], x, z);
+}
+
+void QueryGrid::Pair(uint32_t slot, uint32_t other) {
+    Placement& placement = placements_[slot];
+    // Exactly one bit: the cell just paired is the only one it shares.
+    placement.link = (placement.sharedCells & (placement.sharedCells - 1)) == 0 ? other : kNone;
 }
 
 void QueryGrid::Erase(Cell& cell, uint32_t slot, int32_t x, int32_t z) {
@@ -284,9 +309,14 @@ void QueryGrid::Erase(Cell& cell, uint32_t slot, int32_t x, int32_t z) {
     SlotAt(cell, at) = SlotAt(cell, last);
     cell.count = last;
     placements_[slot].sharedCells &= ~CellBit(placements_[slot], x, z);
-    if (last == 1) { // the one left has the cell to itself
+    placements_[slot].link = kNone; // it leaves all its cells (Unplace), and is paired again where it goes
+    if (last == 1) { // the one left has the cell to itself; its one other elsewhere is not known here
         Placement& left = placements_[cell.slots[0]];
         left.sharedCells &= ~CellBit(left, x, z);
+        left.link = kNone;
+    } else if (last == 2) {
+        Pair(cell.slots[0], cell.slots[1]);
+        Pair(cell.slots[1], cell.slots[0]);
     }
     if (last < Cell::kInline || (last - Cell::kInline) % Block::kSlots != 0) return;
     // The last block is empty now: back to the free chain.
@@ -350,7 +380,7 @@ void QueryGrid::Place(uint32_t slot) {
     placement.wide = !CellsOf(items_[slot].lo, items_[slot].hi, kMaxItemCells, range);
     if (placement.wide) {
         placement.cells = Range{};
-        placement.wideIndex = static_cast<uint32_t>(wide_.size());
+        placement.link = static_cast<uint32_t>(wide_.size());
         wide_.push_back(slot);
         return;
     }
@@ -368,10 +398,11 @@ void QueryGrid::Unplace(uint32_t slot) {
     Placement& placement = placements_[slot];
     if (placement.wide) {
         const uint32_t last = wide_.back();
-        wide_[placement.wideIndex] = last;
-        placements_[last].wideIndex = placement.wideIndex;
+        wide_[placement.link] = last;
+        placements_[last].link = placement.link;
         wide_.pop_back();
         placement.wide = false;
+        placement.link = kNone;
         return;
     }
     const Range range = placement.cells;

@@ -24,6 +24,8 @@ class QueryGrid {
     struct Target;
 
 public:
+    static constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+
     /// What a query is told of each object it meets. Its Bullet object and trigger flag are read only
     /// when asked for, so a visit that passes over an owner's own objects never reaches them.
     struct Candidate {
@@ -48,9 +50,10 @@ public:
     template <class Visit>
     bool Query(const btVector3& lo, const btVector3& hi, Visit&& visit);
     /// Query for a box that lies within one cell of which the caller knows (from `HoldsOnly`) that it holds
-    /// nothing the visit wants: that cell is not read, and only the objects kept apart are visited.
+    /// nothing the visit wants, or nothing but the object in `other` (from `OtherIn`): that cell is not
+    /// read, and only `other` and the objects kept apart are visited.
     template <class Visit>
-    bool QueryPastOwnCell(const btVector3& lo, const btVector3& hi, Visit&& visit);
+    bool QueryPastOwnCell(const btVector3& lo, const btVector3& hi, Visit&& visit, uint32_t other = kNoSlot);
     /// Starts loading the cell under a point, for a query about to ask for it.
     void Prefetch(const btVector3& at);
     /// The middle of the bounds of the object in `slot`; false when no object has that slot.
@@ -58,13 +61,21 @@ public:
     /// True when the cell under `at` holds the object in `slot` and nothing else; answered from that
     /// object's own records, without reading the cell.
     [[nodiscard]] bool HoldsOnly(uint32_t slot, const btVector3& at) const;
+    /// When the cell under `at` holds the object in `slot` and exactly one other, and that is the only
+    /// cell the object shares, the slot of that other object; kNoSlot otherwise. Answered from the
+    /// object's own records, without reading the cell.
+    [[nodiscard]] uint32_t OtherIn(uint32_t slot, const btVector3& at) const;
+    /// Starts loading the entry of an object, for a query about to meet it.
+    void PrefetchObject(uint32_t slot) const {
+        if (slot < items_.size()) __builtin_prefetch(&items_[slot]);
+    }
     /// The owner the object in `slot` was added with; null when no object has that slot.
     [[nodiscard]] const void* OwnerOf(uint32_t slot) const {
         return slot < items_.size() ? items_[slot].owner : nullptr;
     }
 
 private:
-    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    static constexpr uint32_t kNone = kNoSlot;
     static constexpr int32_t kChunkShift = 3; // chunks of 8 x 8 cells: a small table even for large worlds
     static constexpr int32_t kChunkSide = 1 << kChunkShift;
 
@@ -86,7 +97,9 @@ private:
     struct Placement {
         Range cells;
         uint64_t sharedCells = 0; // a bit for each of its cells (at most 64) that holds other objects too
-        uint32_t wideIndex = 0;   // in wide_
+        // A wide object's index in wide_. For another, when it shares one cell only and that with one
+        // other object, that object's slot; kNone when not so (or not known).
+        uint32_t link = kNone;
         bool wide = false;
     };
     // A few slots inline, further ones in a chain of overflow blocks: 32 bytes.
@@ -137,6 +150,8 @@ private:
     void Unplace(uint32_t slot);
     /// The bit of cell (x, z) in the `sharedCells` of an object placed over it.
     static uint64_t CellBit(const Placement& placement, int32_t x, int32_t z);
+    /// The link of an object in a cell that two hold, after its sharing changed.
+    void Pair(uint32_t slot, uint32_t other);
     void Push(Cell& cell, uint32_t slot, int32_t x, int32_t z);
     void Erase(Cell& cell, uint32_t slot, int32_t x, int32_t z);
     uint32_t& SlotAt(Cell& cell, uint32_t i);
@@ -144,7 +159,7 @@ private:
     template <class Visit>
     void VisitCell(const Cell& cell, const float lo[3], const float hi[3], uint32_t stamp, Visit& visit);
     template <class Visit>
-    bool Run(const btVector3& lo, const btVector3& hi, bool pastOwnCell, Visit& visit);
+    bool Run(const btVector3& lo, const btVector3& hi, bool pastOwnCell, uint32_t other, Visit& visit);
 
     std::vector<Item> items_;
     std::vector<Target> targets_;
@@ -210,16 +225,17 @@ void QueryGrid::VisitCell(const Cell& cell, const float lo[3], const float hi[3]
 
 template <class Visit>
 bool QueryGrid::Query(const btVector3& lo, const btVector3& hi, Visit&& visit) {
-    return Run(lo, hi, false, visit);
+    return Run(lo, hi, false, kNone, visit);
 }
 
 template <class Visit>
-bool QueryGrid::QueryPastOwnCell(const btVector3& lo, const btVector3& hi, Visit&& visit) {
-    return Run(lo, hi, true, visit);
+bool QueryGrid::QueryPastOwnCell(const btVector3& lo, const btVector3& hi, Visit&& visit, uint32_t other) {
+    return Run(lo, hi, true, other, visit);
 }
 
 template <class Visit>
-bool QueryGrid::Run(const btVector3& boxLo, const btVector3& boxHi, bool pastOwnCell, Visit& visit) {
+bool QueryGrid::Run(const btVector3& boxLo, const btVector3& boxHi, bool pastOwnCell, uint32_t other,
+                    Visit& visit) {
     constexpr size_t kMaxWide = 64;
     constexpr int64_t kMaxQueryCells = 64; // a 10 m detection sphere still asks the grid
     const float lo[3] = {boxLo.x(), boxLo.y(), boxLo.z()}, hi[3] = {boxHi.x(), boxHi.y(), boxHi.z()};
@@ -243,6 +259,10 @@ bool QueryGrid::Run(const btVector3& boxLo, const btVector3& boxHi, bool pastOwn
                         VisitCell(chunk.cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
                                   lo, hi, stamp, visit);
             }
+    if (pastOwnCell && oneCell && other != kNone) {
+        const Item& item = items_[other];
+        if (Meets(item, lo, hi)) visit(Candidate{item.owner, other, &targets_[other]});
+    }
     for (const uint32_t slot : wide_) {
         const Item& item = items_[slot];
         if (Meets(item, lo, hi)) visit(Candidate{item.owner, slot, &targets_[slot]});

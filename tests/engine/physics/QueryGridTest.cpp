@@ -157,7 +157,7 @@ TEST(QueryGridTest, QueriesFindEveryObjectWhileTheOccupiedAreaGrowsPastColliders
     }
 }
 
-TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNothingElse) {
+TEST(QueryGridTest, HoldsOnlyAndOtherInTellWhoElseIsInTheCellUnderAPoint) {
     // Objects spread thinly, so that many have their cells to themselves, with some of one and of many
     // cells; between rounds they step across cell borders, land on another's cells, leave, go and come
     // back in reused slots.
@@ -178,7 +178,7 @@ TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNot
     const auto inCells = [&](const Model::Object& o, int cx, int cz) {
         return cell(o.lo.x()) <= cx && cx <= cell(o.hi.x()) && cell(o.lo.z()) <= cz && cz <= cell(o.hi.z());
     };
-    int alone = 0, crowded = 0, aloneBesideShared = 0;
+    int alone = 0, crowded = 0, aloneBesideShared = 0, paired = 0, pairedKnown = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         for (Model::Object& o : model.objects) {
@@ -213,9 +213,11 @@ TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNot
                                    uniform(o.lo.z() - 2, o.hi.z() + 2));
                 const int cx = cell(at.x()), cz = cell(at.z());
                 bool holdsOnly = inCells(o, cx, cz), sharesOther = false;
+                std::vector<uint32_t> here; // the others in the cell under the point
                 for (const Model::Object& other : model.objects) {
                     if (&other == &o || !other.live) continue;
                     holdsOnly = holdsOnly && !inCells(other, cx, cz);
+                    if (inCells(other, cx, cz)) here.push_back(other.slot);
                     for (int x = cell(o.lo.x()); x <= cell(o.hi.x()); ++x)
                         for (int z = cell(o.lo.z()); z <= cell(o.hi.z()); ++z)
                             if (x != cx || z != cz) sharesOther = sharesOther || inCells(other, x, z);
@@ -223,6 +225,14 @@ TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNot
                 SCOPED_TRACE(testing::Message() << "at " << at.x() << "," << at.z());
                 // Exact for the one cell under the point, whatever the object's other cells hold.
                 EXPECT_EQ(model.grid.HoldsOnly(o.slot, at), holdsOnly);
+                // The one other is told only when it is so, and then truly; it may be unknown.
+                const bool pair = inCells(o, cx, cz) && here.size() == 1 && !sharesOther;
+                const uint32_t told = model.grid.OtherIn(o.slot, at);
+                if (told != QueryGrid::kNoSlot) {
+                    EXPECT_TRUE(pair && told == here[0]);
+                }
+                paired += pair;
+                pairedKnown += pair && told != QueryGrid::kNoSlot;
                 (holdsOnly ? alone : crowded) += 1;
                 aloneBesideShared += holdsOnly && sharesOther;
             }
@@ -232,6 +242,8 @@ TEST(QueryGridTest, HoldsOnlyTellsWhetherTheCellUnderAPointHoldsThatObjectAndNot
     EXPECT_GT(alone, 1000);
     EXPECT_GT(crowded, 1000);
     EXPECT_GT(aloneBesideShared, 100);
+    EXPECT_GT(paired, 300);
+    EXPECT_GT(pairedKnown, paired * 9 / 10);
 }
 
 } // namespace
