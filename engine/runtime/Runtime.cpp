@@ -193,7 +193,12 @@ namespace {
 constexpr unsigned kHookBits[3] = {1, 2, 4}; // Component::UpdateHook, FixedUpdateHook, LateUpdateHook
 static_assert(alignof(Component) >= 8, "hook entries keep their flags in the low bits of the address");
 constexpr size_t kPrefetchAhead = 32; // about one memory latency of walk steps
+// The entries are read a line at a time, many hooks apart: too slowly for the hardware to stream them.
+constexpr size_t kEntriesAhead = 2 * kPrefetchAhead;
 constexpr size_t kPrefetchFrom = 4096;
+// What a hook reads of its component: the table pointer, the base's links and flags and the first
+// fields of the type, where a type keeps what it reads every frame.
+constexpr size_t kHookedBytes = 256;
 unsigned HookSlot(unsigned hook) {
     return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
 }
@@ -204,15 +209,9 @@ void Runtime::WalkHookList(HookList& list) {
     // Components that become live during the walk are appended and wait for their Start; the entries
     // may move then, so each step reads its entry afresh.
     const size_t count = list.entries.size();
-    // In a walk too large for the caches, asking for the object some steps ahead overlaps the waits for
-    // memory the walk is otherwise made of. Only the object's first line is needed: its virtual table
-    // pointer.
-    const bool prefetch = count >= kPrefetchFrom;
-    for (size_t i = 0; i < count; ++i) {
-        if (prefetch && i + kPrefetchAhead < count)
-            __builtin_prefetch(list.entries[i + kPrefetchAhead].component());
+    const auto step = [&list](size_t i) __attribute__((always_inline)) {
         const HookEntry entry = list.entries[i];
-        if (!entry.Has(HookEntry::kStarted)) continue; // a hole or a component waiting for its Start
+        if (!entry.Has(HookEntry::kStarted)) return; // a hole or a component waiting for its Start
         Component* component = entry.component();
         if constexpr (Hook == Component::UpdateHook)
             component->Update();
@@ -227,7 +226,19 @@ void Runtime::WalkHookList(HookList& list) {
             now = {};
             ++list.holes;
         }
-    }
+    };
+    size_t i = 0;
+    // In a walk too large for the caches, asking for memory some steps ahead overlaps the waits the walk
+    // is otherwise made of: for the entries, and for the first lines of each component, where its type
+    // keeps what its hooks read. The steps near the end, which would ask beyond the list, go without.
+    if (count >= kPrefetchFrom)
+        for (; i + kEntriesAhead < count; ++i) {
+            __builtin_prefetch(&list.entries[i + kEntriesAhead]);
+            PrefetchLines(list.entries[i + kPrefetchAhead].component(), kHookedBytes);
+            step(i);
+        }
+    for (; i < count; ++i)
+        step(i);
 }
 
 void Runtime::RunUpdates(unsigned hook) {

@@ -3,6 +3,7 @@
 #include "engine/prefs/internal/SqlitePrefs.h"
 #include "engine/runtime/internal/Inspector.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -236,6 +237,40 @@ TEST_F(FrameWalkTest, ComponentsWithoutAHookLeaveItsWalkAndTheOthersKeepTheirPla
     Frame();
     EXPECT_EQ(journal, (Journal{"W0.Fixed", "W50.Fixed", "W0.Update", "W50.Update", "W0.Late", "W50.Late"}));
     EXPECT_EQ(lateOnly[0]->lates, 3) << "a type keeps its LateUpdate when it comes back";
+}
+
+TEST_F(FrameWalkTest, ALongWalkSkipsWhatLeavesAheadOfItAndKeepsItsOrder) {
+    // Long enough for the walk to fetch ahead of itself. During the walk one component destroys the
+    // ones right after it (those the walk has already asked for), disables one near the end and adds
+    // one: the others are each called once, in order, and the new one waits for its Start.
+    constexpr int kCount = 5000;
+    std::vector<Walker*> walkers;
+    for (int i = 0; i < kCount; ++i)
+        walkers.push_back(Add(std::to_string(i)));
+    Frame();
+    bool once = true;
+    walkers[100]->onUpdate = [&] {
+        if (!std::exchange(once, false)) return;
+        for (int i = 101; i < 170; ++i)
+            runtime().DestroyImmediate(&walkers[i]->entity());
+        walkers[kCount - 3]->SetEnabled(false);
+        Add("new");
+    };
+    journal.clear();
+    Frame();
+    Journal updates;
+    for (const std::string& line : journal)
+        if (line.ends_with(".Update")) updates.push_back(line);
+    Journal expected;
+    for (int i = 0; i < kCount; ++i)
+        if ((i <= 100 || i >= 170) && i != kCount - 3) expected.push_back(std::to_string(i) + ".Update");
+    EXPECT_EQ(updates, expected);
+
+    journal.clear();
+    Frame();
+    const auto start = std::find(journal.begin(), journal.end(), "new.Start");
+    const auto update = std::find(journal.begin(), journal.end(), "new.Update");
+    EXPECT_TRUE(start < update && update != journal.end()) << "the new one starts in the next frame";
 }
 
 TEST_F(RuntimeTest, PauseReachesLiveComponentsInLiveOrderAfterMostOfThemLeft) {
