@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <typeinfo>
 
 namespace Engine {
@@ -199,6 +200,14 @@ constexpr size_t kPrefetchFrom = 4096;
 // What a hook reads of its component: the table pointer, the base's links and flags and the first
 // fields of the type, where a type keeps what it reads every frame.
 constexpr size_t kHookedBytes = 256;
+// Asks for every line that holds one of the component's first kHookedBytes (a block need not start on
+// a line). In addresses, not pointers: the bytes may reach past a small component's block.
+[[gnu::always_inline]] inline void PrefetchHooked(const Component* component) {
+    const uintptr_t first = reinterpret_cast<uintptr_t>(component);
+    for (uintptr_t line = 0; line < kHookedBytes; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(first + line));
+    __builtin_prefetch(reinterpret_cast<const void*>(first + kHookedBytes - 1));
+}
 unsigned HookSlot(unsigned hook) {
     return hook == kHookBits[0] ? 0 : hook == kHookBits[1] ? 1 : 2;
 }
@@ -234,7 +243,7 @@ void Runtime::WalkHookList(HookList& list) {
     if (count >= kPrefetchFrom)
         for (; i + kEntriesAhead < count; ++i) {
             __builtin_prefetch(&list.entries[i + kEntriesAhead]);
-            PrefetchLines(list.entries[i + kPrefetchAhead].component(), kHookedBytes);
+            if (const Component* ahead = list.entries[i + kPrefetchAhead].component()) PrefetchHooked(ahead);
             step(i);
         }
     for (; i < count; ++i)
