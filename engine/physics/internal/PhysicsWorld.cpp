@@ -85,8 +85,9 @@ struct PoseLineObject : btCollisionObject {
     static void operator delete(void* p) {
         ::operator delete (static_cast<char*>(p) - (64 - kPoseOffset), std::align_val_t{64});
     }
-    /// The pose alone, without the update counter (a line of its own, which the query world never reads).
-    void SetPose(const btTransform& pose) { m_worldTransform = pose; }
+    /// The pose alone, to write in place, without the update counter (a line of its own, which the query
+    /// world never reads).
+    btTransform& pose() { return m_worldTransform; }
 };
 
 // Query objects side by side, in the order they were made. Every step's sync writes the pose of every
@@ -489,15 +490,26 @@ struct PhysicsWorld::Impl {
             return;
         }
         s.poseVersion = version;
-        const btTransform pose = s.kind == ColliderShape::Kind::Heightfield ? ShapePose(*colliders[i])
-                                                                            : PoseAt(*s.transform, s.offset);
-        static_cast<PoseLineObject*>(s.query)->SetPose(pose);
+        // The pose is built where it goes, as PoseAt builds it: the rotation's narrow stores, read back
+        // whole from a copy, would wait for them and for every store before them to reach the cache.
+        btTransform& pose = static_cast<PoseLineObject*>(s.query)->pose();
+        btVector3 origin;
+        if (s.kind == ColliderShape::Kind::Heightfield) {
+            pose = ShapePose(*colliders[i]);
+            origin = pose.getOrigin();
+        } else {
+            const Vector3 position = s.transform->position();
+            const Quaternion rotation = s.transform->rotation();
+            origin = ToBt(position + rotation * s.offset);
+            pose.getBasis().setRotation(ToBt(rotation));
+            pose.setOrigin(origin);
+        }
         btVector3 lo, hi;
         if (s.kind == ColliderShape::Kind::Sphere) {
             // What the sphere's own bounds give: its centre, widened by its margin on every axis.
             const btVector3 extent(s.sphereExtent, s.sphereExtent, s.sphereExtent);
-            lo = pose.getOrigin() - extent;
-            hi = pose.getOrigin() + extent;
+            lo = origin - extent;
+            hi = origin + extent;
         } else {
             s.shape->getAabb(pose, lo, hi);
         }
