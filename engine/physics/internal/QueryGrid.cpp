@@ -9,16 +9,7 @@ namespace Engine {
 
 namespace {
 
-constexpr float kCellSize = 4.0f; // metres: a few animals to a cell in a crowded herd
 constexpr int64_t kMaxItemCells = 64;
-constexpr float kMaxCoordinate = 1e8f; // beyond this (or not finite) an object is kept apart as wide
-
-// The cell of a coordinate below kMaxCoordinate in size: its floor, without a library call.
-int32_t CellIndex(float coordinate) {
-    const float cells = coordinate * (1.0f / kCellSize);
-    const auto index = static_cast<int32_t>(cells);
-    return static_cast<float>(index) > cells ? index - 1 : index;
-}
 
 size_t Hash(uint64_t key) {
     key *= 0x9E3779B97F4A7C15ull;
@@ -39,13 +30,6 @@ bool QueryGrid::CellsOf(const float lo[3], const float hi[3], int64_t maxCells, 
     const int64_t cells =
         (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
     return cells <= maxCells;
-}
-
-bool QueryGrid::CellAt(const btVector3& at, int32_t& x, int32_t& z) {
-    if (!(std::fabs(at.x()) < kMaxCoordinate && std::fabs(at.z()) < kMaxCoordinate)) return false;
-    x = CellIndex(at.x());
-    z = CellIndex(at.z());
-    return true;
 }
 
 uint64_t QueryGrid::Key(int32_t chunkX, int32_t chunkZ) {
@@ -208,33 +192,6 @@ bool QueryGrid::Middle(uint32_t slot, btVector3& at) const {
     at.setValue((item.lo[0] + item.hi[0]) * 0.5f, (item.lo[1] + item.hi[1]) * 0.5f,
                 (item.lo[2] + item.hi[2]) * 0.5f);
     return true;
-}
-
-bool QueryGrid::HoldsOnly(uint32_t slot, const btVector3& at) const {
-    if (slot >= items_.size() || !items_[slot].owner) return false;
-    const Placement& placement = placements_[slot];
-    if (placement.wide) return false;
-    int32_t x, z;
-    return CellAt(at, x, z) && placement.cells.x0 <= x && x <= placement.cells.x1 &&
-           placement.cells.z0 <= z && z <= placement.cells.z1 &&
-           (placement.sharedCells & CellBit(placement, x, z)) == 0;
-}
-
-uint32_t QueryGrid::OtherIn(uint32_t slot, const btVector3& at) const {
-    if (slot >= items_.size() || !items_[slot].owner) return kNone;
-    const Placement& placement = placements_[slot];
-    if (placement.wide || placement.link == kNone) return kNone;
-    int32_t x, z;
-    return CellAt(at, x, z) && placement.cells.x0 <= x && x <= placement.cells.x1 &&
-                   placement.cells.z0 <= z && z <= placement.cells.z1 &&
-                   placement.sharedCells == CellBit(placement, x, z)
-               ? placement.link
-               : kNone;
-}
-
-uint64_t QueryGrid::CellBit(const Placement& placement, int32_t x, int32_t z) {
-    const Range& r = placement.cells;
-    return uint64_t{1} << ((x - r.x0) * (r.z1 - r.z0 + 1) + (z - r.z0));
 }
 
 uint32_t QueryGrid::NextStamp() {

@@ -2,6 +2,7 @@
 
 #include <LinearMath/btVector3.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -78,6 +79,9 @@ private:
     static constexpr uint32_t kNone = kNoSlot;
     static constexpr int32_t kChunkShift = 3; // chunks of 8 x 8 cells: a small table even for large worlds
     static constexpr int32_t kChunkSide = 1 << kChunkShift;
+    static constexpr float kCellSize = 4.0f; // metres: a few animals to a cell in a crowded herd
+    static constexpr float kMaxCoordinate =
+        1e8f; // beyond this (or not finite) an object is kept apart as wide
 
     struct Range {
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1; // an empty range for wide objects
@@ -127,8 +131,12 @@ private:
 
     /// The cells under the box, when they are finite and at most `maxCells`.
     static bool CellsOf(const float lo[3], const float hi[3], int64_t maxCells, Range& range);
+    /// The cell of a coordinate below kMaxCoordinate in size: its floor, without a library call.
+    static int32_t CellIndex(float coordinate);
     /// The cell under a point, when its coordinates are finite and within the grid's reach.
     static bool CellAt(const btVector3& at, int32_t& x, int32_t& z);
+    /// Whether the cell under `at` is one of the object's cells, and which.
+    static bool CellOf(const Placement& placement, const btVector3& at, int32_t& x, int32_t& z);
     static uint64_t Key(int32_t chunkX, int32_t chunkZ);
     static bool Meets(const Item& item, const float lo[3], const float hi[3]);
     /// The chunk at those chunk coordinates; kNone when none was made there.
@@ -188,6 +196,47 @@ inline btCollisionObject* QueryGrid::Candidate::object() const {
 
 inline bool QueryGrid::Candidate::trigger() const {
     return target->trigger;
+}
+
+// The questions every ground ray asks of its owner's records, inline: they are a few instructions each.
+inline int32_t QueryGrid::CellIndex(float coordinate) {
+    const float cells = coordinate * (1.0f / kCellSize);
+    const auto index = static_cast<int32_t>(cells);
+    return static_cast<float>(index) > cells ? index - 1 : index;
+}
+
+inline bool QueryGrid::CellAt(const btVector3& at, int32_t& x, int32_t& z) {
+    if (!(std::fabs(at.x()) < kMaxCoordinate && std::fabs(at.z()) < kMaxCoordinate)) return false;
+    x = CellIndex(at.x());
+    z = CellIndex(at.z());
+    return true;
+}
+
+inline uint64_t QueryGrid::CellBit(const Placement& placement, int32_t x, int32_t z) {
+    const Range& r = placement.cells;
+    return uint64_t{1} << ((x - r.x0) * (r.z1 - r.z0 + 1) + (z - r.z0));
+}
+
+inline bool QueryGrid::CellOf(const Placement& placement, const btVector3& at, int32_t& x, int32_t& z) {
+    return !placement.wide && CellAt(at, x, z) && placement.cells.x0 <= x && x <= placement.cells.x1 &&
+           placement.cells.z0 <= z && z <= placement.cells.z1;
+}
+
+inline bool QueryGrid::HoldsOnly(uint32_t slot, const btVector3& at) const {
+    if (slot >= items_.size() || !items_[slot].owner) return false;
+    const Placement& placement = placements_[slot];
+    int32_t x, z;
+    return CellOf(placement, at, x, z) && (placement.sharedCells & CellBit(placement, x, z)) == 0;
+}
+
+inline uint32_t QueryGrid::OtherIn(uint32_t slot, const btVector3& at) const {
+    if (slot >= items_.size() || !items_[slot].owner) return kNone;
+    const Placement& placement = placements_[slot];
+    int32_t x, z;
+    return placement.link != kNone && CellOf(placement, at, x, z) &&
+                   placement.sharedCells == CellBit(placement, x, z)
+               ? placement.link
+               : kNone;
 }
 
 inline uint32_t QueryGrid::FindChunk(int32_t chunkX, int32_t chunkZ) const {
@@ -259,11 +308,11 @@ bool QueryGrid::Run(const btVector3& boxLo, const btVector3& boxHi, bool pastOwn
                         VisitCell(chunk.cells[(x & (kChunkSide - 1)) * kChunkSide + (z & (kChunkSide - 1))],
                                   lo, hi, stamp, visit);
             }
-    if (pastOwnCell && oneCell && other != kNone) {
-        const Item& item = items_[other];
-        if (Meets(item, lo, hi)) visit(Candidate{item.owner, other, &targets_[other]});
-    }
-    for (const uint32_t slot : wide_) {
+    // The one other object of a cell passed over, then the objects kept apart (one loop: the visit is
+    // inlined into as few places as can be).
+    const size_t first = pastOwnCell && oneCell && other != kNone ? 0 : 1;
+    for (size_t i = first; i <= wide_.size(); ++i) {
+        const uint32_t slot = i == 0 ? other : wide_[i - 1];
         const Item& item = items_[slot];
         if (Meets(item, lo, hi)) visit(Candidate{item.owner, slot, &targets_[slot]});
     }
