@@ -1176,9 +1176,11 @@ void PhysicsWorld::CastRay(Callback& callback, int layerMask, QueryTriggerIntera
                 impl_->PrefetchVerticalRay(next, !alone && aheadOther == kNoSlot,
                                            impl_->CopyFor(ignoredSlot + kAhead));
             }
-            // Its entity too, and the transform of the character after this one (whose entity came in
-            // that way a ray ago): each moves itself before it casts.
-            __builtin_prefetch(grid.OwnerOf(ignoredSlot + kAhead));
+            // The entity of a character further on, and the transform of the one after this (whose entity
+            // came in that way a few rays ago; one ray was not enough to hide it): each moves itself
+            // before it casts.
+            constexpr uint32_t kEntityAhead = 4;
+            __builtin_prefetch(grid.OwnerOf(ignoredSlot + kEntityAhead));
             if (const auto* following = static_cast<const Entity*>(grid.OwnerOf(ignoredSlot + 1))) {
                 const auto* pose = reinterpret_cast<const char*>(&following->transform());
                 __builtin_prefetch(pose);
