@@ -9,6 +9,14 @@
 namespace Engine {
 namespace {
 
+// The tests' random numbers: a seeded engine, with floats drawn evenly from a range.
+struct Random {
+    explicit Random(unsigned seed) : engine(seed) {}
+    std::minstd_rand::result_type operator()() { return engine(); }
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
+    std::minstd_rand engine;
+};
+
 // A model of the grid: each live object's bounds, kept beside it. Every query must visit exactly the
 // live objects whose bounds meet its box, each once, with the owner and trigger flag it was added with.
 struct Model {
@@ -48,19 +56,16 @@ TEST(QueryGridTest, QueriesMeetEveryObjectWhoseBoundsMeetTheirBoxOnceThroughCrow
     // Crowds packed many to a cell (slots spilling into chained blocks), objects on cell and chunk borders
     // and at negative coordinates, objects jumping far away (chunks emptying, the table growing and
     // dropping them) and coming back, removals and reused slots; boxes of one cell and of many.
-    std::minstd_rand random(3);
-    const auto uniform = [&](float lo, float hi) {
-        return std::uniform_real_distribution<float>(lo, hi)(random);
-    };
+    Random random(3);
     Model model;
     model.objects.resize(400);
     const auto place = [&](Model::Object& o, float spread) {
-        float x = uniform(-spread, spread), z = uniform(-spread, spread);
+        float x = random.Uniform(-spread, spread), z = random.Uniform(-spread, spread);
         if (random() % 4 == 0) x = 16.0f * std::round(x / 16.0f); // on a chunk border
         if (random() % 4 == 0) z = 4.0f * std::round(z / 4.0f);   // on a cell border
-        const float half = random() % 10 == 0 ? uniform(2, 12) : uniform(0.05f, 0.8f);
-        o.lo = btVector3(x - half, uniform(-1, 0), z - half);
-        o.hi = btVector3(x + half, uniform(0, 1), z + half);
+        const float half = random() % 10 == 0 ? random.Uniform(2, 12) : random.Uniform(0.05f, 0.8f);
+        o.lo = btVector3(x - half, random.Uniform(-1, 0), z - half);
+        o.hi = btVector3(x + half, random.Uniform(0, 1), z + half);
     };
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
@@ -81,19 +86,19 @@ TEST(QueryGridTest, QueriesMeetEveryObjectWhoseBoundsMeetTheirBoxOnceThroughCrow
                 place(o, roll == 1 ? far : 6.0f);
                 model.grid.Move(o.slot, o.lo, o.hi);
             } else if (roll == 3) {
-                const btVector3 step(uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f));
+                const btVector3 step(random.Uniform(-0.3f, 0.3f), 0, random.Uniform(-0.3f, 0.3f));
                 o.lo += step;
                 o.hi += step;
                 model.grid.Move(o.slot, o.lo, o.hi);
             }
         }
         for (int q = 0; q < 200; ++q) {
-            const btVector3 at(uniform(-8, 8), 0, uniform(-8, 8));
+            const btVector3 at(random.Uniform(-8, 8), 0, random.Uniform(-8, 8));
             if (q % 2 == 0) {
                 // A vertical ray's box: one cell.
                 model.Check(at - btVector3(0, 2, 0), at + btVector3(0, 2, 0));
             } else {
-                const float r = uniform(0.5f, 12.0f);
+                const float r = random.Uniform(0.5f, 12.0f);
                 model.Check(at - btVector3(r, r, r), at + btVector3(r, r, r));
             }
         }
@@ -107,21 +112,18 @@ TEST(QueryGridTest, QueriesFindEveryObjectWhileTheOccupiedAreaGrowsPastColliders
     // few colliders stand far off (a corner of that square, a million metres out, past the negative
     // axes): chunks are first found by position near the crowd and by key far away, and as the crowd
     // reaches them, by position there too. Objects leave and come back in reused slots meanwhile.
-    std::minstd_rand random(5);
-    const auto uniform = [&](float lo, float hi) {
-        return std::uniform_real_distribution<float>(lo, hi)(random);
-    };
+    Random random(5);
     Model model;
     model.objects.resize(600);
     const btVector3 outposts[] = {{2100, 0, 2100}, {-2050, 0, 2080}, {1e6f, 0, -1e6f}, {-3e6f, 0, -2e6f}};
     const auto put = [&](Model::Object& o, const btVector3& at) {
-        const float half = uniform(0.1f, 3.0f);
+        const float half = random.Uniform(0.1f, 3.0f);
         o.lo = at - btVector3(half, 1, half);
         o.hi = at + btVector3(half, 1, half);
     };
     for (size_t i = 0; i < model.objects.size(); ++i) {
         Model::Object& o = model.objects[i];
-        put(o, i < 8 ? outposts[i % 4] : btVector3(uniform(-6, 6), 0, uniform(-6, 6)));
+        put(o, i < 8 ? outposts[i % 4] : btVector3(random.Uniform(-6, 6), 0, random.Uniform(-6, 6)));
         o.slot = model.grid.Add(nullptr, &o, false, o.lo, o.hi);
         o.live = true;
     }
@@ -131,7 +133,7 @@ TEST(QueryGridTest, QueriesFindEveryObjectWhileTheOccupiedAreaGrowsPastColliders
         for (size_t i = 8; i < model.objects.size(); ++i) {
             Model::Object& o = model.objects[i];
             const unsigned roll = random() % 10;
-            const btVector3 at(uniform(-reach, reach), 0, uniform(-reach, reach));
+            const btVector3 at(random.Uniform(-reach, reach), 0, random.Uniform(-reach, reach));
             if (!o.live) {
                 put(o, at);
                 o.slot = model.grid.Add(nullptr, &o, false, o.lo, o.hi);
@@ -151,7 +153,7 @@ TEST(QueryGridTest, QueriesFindEveryObjectWhileTheOccupiedAreaGrowsPastColliders
             model.Check(o.lo - btVector3(4, 0, 4), o.lo + btVector3(4, 0, 4));
         }
         for (int q = 0; q < 300; ++q) {
-            const btVector3 at(uniform(-reach, reach), 0, uniform(-reach, reach));
+            const btVector3 at(random.Uniform(-reach, reach), 0, random.Uniform(-reach, reach));
             model.Check(at - btVector3(9, 9, 9), at + btVector3(9, 9, 9));
         }
     }
@@ -163,15 +165,12 @@ TEST(QueryGridTest, HoldsOnlyAndOtherInTellWhoElseIsInTheCellUnderAPoint) {
     // back in reused slots.
     constexpr float kCell = 4.0f; // the grid's cell size
     const auto cell = [](float coordinate) { return static_cast<int>(std::floor(coordinate / kCell)); };
-    std::minstd_rand random(9);
-    const auto uniform = [&](float lo, float hi) {
-        return std::uniform_real_distribution<float>(lo, hi)(random);
-    };
+    Random random(9);
     Model model;
     model.objects.resize(120);
     const auto place = [&](Model::Object& o) {
-        const float x = uniform(-60, 60), z = uniform(-60, 60);
-        const float half = random() % 8 == 0 ? uniform(2, 6) : uniform(0.1f, 0.6f);
+        const float x = random.Uniform(-60, 60), z = random.Uniform(-60, 60);
+        const float half = random() % 8 == 0 ? random.Uniform(2, 6) : random.Uniform(0.1f, 0.6f);
         o.lo = btVector3(x - half, 0, z - half);
         o.hi = btVector3(x + half, 1, z + half);
     };
@@ -199,7 +198,7 @@ TEST(QueryGridTest, HoldsOnlyAndOtherInTellWhoElseIsInTheCellUnderAPoint) {
                 o.hi += btVector3(shift.x(), 0, shift.z());
                 model.grid.Move(o.slot, o.lo, o.hi);
             } else if (roll < 5) {
-                const btVector3 step(uniform(-2, 2), 0, uniform(-2, 2));
+                const btVector3 step(random.Uniform(-2, 2), 0, random.Uniform(-2, 2));
                 o.lo += step;
                 o.hi += step;
                 model.grid.Move(o.slot, o.lo, o.hi);
@@ -209,8 +208,8 @@ TEST(QueryGridTest, HoldsOnlyAndOtherInTellWhoElseIsInTheCellUnderAPoint) {
             if (!o.live) continue;
             for (int q = 0; q < 6; ++q) {
                 // Points in its bounds, and next to them.
-                const btVector3 at(uniform(o.lo.x() - 2, o.hi.x() + 2), 0.5f,
-                                   uniform(o.lo.z() - 2, o.hi.z() + 2));
+                const btVector3 at(random.Uniform(o.lo.x() - 2, o.hi.x() + 2), 0.5f,
+                                   random.Uniform(o.lo.z() - 2, o.hi.z() + 2));
                 const int cx = cell(at.x()), cz = cell(at.z());
                 bool holdsOnly = inCells(o, cx, cz), sharesOther = false;
                 std::vector<uint32_t> here; // the others in the cell under the point
